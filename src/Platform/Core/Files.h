@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/Core/Descriptor.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// The product's paths are UTF-16 with backslashes; the host's are UTF-8 with slashes.
+std::string ToHostPath(std::u16string_view path);
+std::u16string FromHostPath(std::string_view path);
+
+/// A regular file, open for reading.
+class File {
+public:
+    enum class Access { Read, ReadWrite };
+
+    static std::optional<File> Open(std::u16string_view path, Access access = Access::Read);
+
+    /// Fills the buffer, short of the end of the file. Nothing after a read error.
+    std::optional<std::size_t> Read(std::span<std::uint8_t> buffer);
+
+    std::int64_t Position() const;
+    std::int64_t Size() const;
+
+private:
+    explicit File(Descriptor descriptor) : m_descriptor(std::move(descriptor)) {}
+
+    Descriptor m_descriptor;
+};
+
+/// The first `limit` bytes of a file.
+std::optional<std::string> ReadFile(std::u16string_view path, std::size_t limit);
+
+/// Either the file holds the new contents, flushed to the medium, or it is as it was.
+bool ReplaceFile(std::u16string_view path, std::string_view contents);
+
+/// Either `to` is a whole copy, flushed to the medium, or it is as it was. Refuses to copy a file onto
+/// itself.
+bool CopyFile(std::u16string_view from, std::u16string_view to);
+
+bool DeleteFile(std::u16string_view path);
+
+/// True when both paths exist and lead to one file or folder.
+bool IsSameFile(std::u16string_view first, std::u16string_view second);
+
+/// The names of the entries directly in a folder, sorted.
+std::vector<std::u16string> ListFolder(std::u16string_view folder);
+
+} // namespace platform
