@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Windowing/Control.h"
 #include "Platform/Windowing/Window.h"
 
 #include <span>
@@ -7,16 +8,6 @@
 namespace platform {
 
 inline constexpr int IDCANCEL = 2;
-
-enum class ControlKind { Label, GroupBox, PushButton, ProgressBar };
-
-/// Templates measure in dialog units of two pixels.
-struct ControlTemplate {
-    ControlKind kind = ControlKind::Label;
-    int id = 0; ///< 0 for a control that the code never names
-    Rect bounds;
-    std::u16string_view text;
-};
 
 struct DialogTemplate {
     int id = 0;
@@ -38,6 +29,8 @@ public:
     /// program's other windows and takes all touches; their timers and messages go on.
     void DoModal();
 
+    /// In screen coordinates.
+    Rect GetItemFrame(int id) const;
     void SetItemText(int id, std::u16string_view text);
     std::u16string GetItemText(int id) const;
     void EnableItem(int id, bool enabled);
@@ -53,9 +46,25 @@ protected:
     virtual void DoDataExchange();
     /// A push button was released. IDCANCEL destroys the dialog unless this is overridden.
     virtual void OnCommand(int id);
+
+    void OnPaint(DrawContext& dc) override;
+    void OnLButtonDown(Point point) override;
+    void OnLButtonUp(Point point) override;
+
+private:
+    std::size_t IndexOf(int id) const;
+    const Control& Item(int id) const { return m_controls[IndexOf(id)]; }
+    /// The control, which will be painted again.
+    Control& ChangeItem(int id);
+
+    Size m_size;
+    Font m_font;
+    std::vector<Control> m_controls;
 };
 
-/// A modal notice with one button.
+inline constexpr int kMessageBoxTextId = 0xFFFF;
+
+/// A modal notice with one button, IDCANCEL.
 void ShowMessageBox(std::u16string_view text);
 
 } // namespace platform

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Platform/Windowing/Backend.h"
+#include "Platform/Windowing/Window.h"
+
+#include <deque>
 #include <functional>
 
 namespace platform {
 
-class Backend;
-
 /// The UI thread's loop. One exists at a time, and every window belongs to it.
 ///
-/// A pass serves posted work and messages in order, then touches, then due timers; windows are painted
-/// once nothing else is waiting.
+/// A pass serves posted work and messages in order, then touches and sent messages, then due timers;
+/// windows are painted once nothing else is waiting. A pass takes a bounded share of each, and a paint is
+/// put off for a bounded time, so that a flood of one kind starves no other.
 class MessageLoop {
 public:
     explicit MessageLoop(Backend& backend);
@@ -23,10 +26,60 @@ public:
     void Post(std::function<void()> work);
 
     /// Serves the windows until `done` holds. A handler may call it again, for a modal dialog.
+    /// When the back end says to quit, every window is destroyed, the newest first, and all calls return.
     void RunUntil(const std::function<bool()>& done);
 
     /// Serves whatever is due, painting included, without waiting for more.
     void RunPending();
+
+    /// Our open window with that id, or null.
+    Window* FindWindow(WindowId id) const;
+
+private:
+    friend class Dialog;
+    friend class TopLevelWindow;
+    friend class Window;
+
+    struct Timer {
+        Window* window;
+        TimerId id;
+        Milliseconds period;
+        Tick due;
+    };
+
+    using Condition = std::function<bool()>;
+
+    /// True when more is waiting.
+    bool RunPass(const Condition& done);
+    bool CollectEvents();
+    void ServePostedWork(const Condition& done);
+    void ServeInput(const Condition& done);
+    void ServeTimers(const Condition& done);
+    void PaintWindows();
+    bool HasPostedWork();
+    std::optional<Milliseconds> TimeToNextTimer() const;
+
+    void PostMessage(WindowId id, const Message& message);
+    std::optional<std::int32_t> SendMessage(WindowId id, const Message& message) const;
+    void Touch(const BackendEvent& touch) const;
+
+    /// The newest open modal dialog, or null.
+    Window* FrontModal() const;
+    /// The open modal dialogs that were created after a window, the newest first.
+    std::vector<WindowId> ModalsAbove(const Window& window) const;
+    void RestoreTopMost();
+    void Quit();
+
+    Backend& m_backend;
+    std::vector<Window*> m_windows;    ///< the open ones, oldest first
+    std::vector<Window*> m_modalCalls; ///< those whose DoModal has yet to return
+    std::vector<Timer> m_timers;
+    std::deque<BackendEvent> m_input;
+    Tick m_lastPaint;
+    bool m_quitting = false;
+
+    std::mutex m_postedMutex;
+    std::deque<std::function<void()>> m_posted;
 };
 
 } // namespace platform

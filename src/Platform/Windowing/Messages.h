@@ -7,6 +7,12 @@
 
 namespace platform {
 
+class Backend;
+
+using WindowId = std::uint32_t;
+
+inline constexpr WindowId kNoWindow = 0;
+
 using MessageId = std::uint32_t;
 
 inline constexpr MessageId WM_CLOSE = 0x10;
@@ -30,7 +36,7 @@ MessageId RegisterMessage(std::u16string_view name);
 /// the time it is used; nothing happens then. For the UI thread only.
 class TopLevelWindow {
 public:
-    explicit TopLevelWindow(std::uint32_t id) : m_id(id) {}
+    explicit TopLevelWindow(WindowId id) : m_id(id) {}
 
     static std::optional<TopLevelWindow> Find(std::u16string_view title);
 
@@ -50,7 +56,9 @@ public:
     std::optional<std::int32_t> Send(const Message& message) const;
 
 private:
-    std::uint32_t m_id;
+    static Backend& System();
+
+    WindowId m_id;
 };
 
 } // namespace platform

@@ -36,6 +36,7 @@ public:
     void Destroy();
     bool IsOpen() const;
 
+    /// With a title, the window can be found by other programs, and gets broadcasts.
     void SetTitle(std::u16string_view title);
     void SetIcon(const Bitmap& icon);
     /// Keeps the window above those of other programs.
@@ -45,6 +46,7 @@ public:
     void Show();
     void Hide();
     void BringToFront();
+    Rect Frame() const { return m_frame; }
     Rect ClientRect() const;
 
     void InvalidateRect(const Rect& area) override;
@@ -72,6 +74,22 @@ protected:
     virtual void OnLButtonDown(Point point);
     virtual void OnLButtonUp(Point point);
     virtual void OnDestroy();
+
+private:
+    friend class Dialog;
+    friend class MessageLoop;
+
+    enum class Visibility { NotYetShown, Shown, Hidden };
+
+    bool NeedsPaint() const { return m_visibility == Visibility::Shown && !m_invalid.empty(); }
+
+    std::atomic<WindowId> m_id = kNoWindow;
+    Rect m_frame;
+    Visibility m_visibility = Visibility::NotYetShown;
+    bool m_topMost = false;
+    bool m_destroying = false;
+    std::vector<Rect> m_invalid;
+    Surface m_pixels;
 };
 
 } // namespace platform

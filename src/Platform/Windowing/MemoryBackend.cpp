@@ -1,0 +1,236 @@
+#include "Platform/Windowing/MemoryBackend.h"
+
+#include "Platform/Core/Process.h"
+#include "Platform/Windowing/Dialog.h"
+#include "Platform/Windowing/MessageLoop.h"
+
+#include <utility>
+
+namespace platform {
+
+using Kind = BackendEvent::Kind;
+
+template <typename Self, typename Use>
+auto MemoryBackend::With(Self& self, WindowId window, Use use) {
+    const std::lock_guard lock{self.m_mutex};
+    const auto found = std::ranges::find(self.m_windows, window, &Record::id);
+    using Result = decltype(use(*found));
+    return found == self.m_windows.end() ? Result() : use(*found);
+}
+
+void MemoryBackend::TouchDown(Point point) {
+    Touch(Kind::TouchDown, point);
+}
+
+void MemoryBackend::TouchUp(Point point) {
+    Touch(Kind::TouchUp, point);
+}
+
+void MemoryBackend::Tap(Point point) {
+    TouchDown(point);
+    TouchUp(point);
+}
+
+WindowId MemoryBackend::AddForeignWindow(std::u16string_view title, int processId) {
+    const std::lock_guard lock{m_mutex};
+    m_windows.push_back(
+        {.id = ++m_lastWindow, .title = std::u16string{title}, .processId = processId, .foreign = true});
+    return m_lastWindow;
+}
+
+void MemoryBackend::SetHung(WindowId foreign, bool hung) {
+    With(*this, foreign, [&](Record& record) { record.hung = hung; });
+}
+
+std::vector<MemoryBackend::Received> MemoryBackend::TakeReceived(WindowId foreign) {
+    return With(*this, foreign, [](Record& record) { return std::exchange(record.received, {}); });
+}
+
+void MemoryBackend::InjectPost(WindowId window, const Message& message) {
+    const std::lock_guard lock{m_mutex};
+    Queue({.kind = Kind::Posted, .window = window, .message = message});
+}
+
+std::uint32_t MemoryBackend::InjectSend(WindowId window, const Message& message) {
+    const std::lock_guard lock{m_mutex};
+    Queue({.kind = Kind::Sent, .window = window, .message = message, .serial = ++m_lastSerial});
+    return m_lastSerial;
+}
+
+std::optional<std::int32_t> MemoryBackend::AnswerTo(std::uint32_t serial) const {
+    const std::lock_guard lock{m_mutex};
+    const auto found = m_answers.find(serial);
+    return found == m_answers.end() ? std::nullopt : std::optional{found->second};
+}
+
+void MemoryBackend::InjectQuit() {
+    const std::lock_guard lock{m_mutex};
+    Queue({Kind::Quit});
+}
+
+WindowId MemoryBackend::FindWindow(std::u16string_view title) const {
+    const std::lock_guard lock{m_mutex};
+    const auto found =
+        std::ranges::find_if(m_windows, [&](const Record& record) { return record.title == title; });
+    return found == m_windows.end() ? kNoWindow : found->id;
+}
+
+Rect MemoryBackend::Frame(WindowId window) const {
+    return With(*this, window, [](const Record& record) { return record.frame; });
+}
+
+bool MemoryBackend::IsVisible(WindowId window) const {
+    return With(*this, window, [](const Record& record) { return record.visible; });
+}
+
+int MemoryBackend::TimesShown(WindowId window) const {
+    return With(*this, window, [](const Record& record) { return record.timesShown; });
+}
+
+Surface MemoryBackend::Screen() const {
+    Surface screen{kScreen.GetSize()};
+    DrawContext dc{screen};
+    const std::lock_guard lock{m_mutex};
+    for (const Record& record : m_windows)
+        if (record.visible)
+            dc.Copy(record.frame, record.pixels.AsBitmap(), {});
+    return screen;
+}
+
+Dialog* MemoryBackend::FrontDialog() const {
+    const std::lock_guard lock{m_mutex};
+    for (auto record = m_windows.rbegin(); record != m_windows.rend(); ++record)
+        if (record->visible && !record->foreign)
+            return dynamic_cast<Dialog*>(MessageLoop::Current().FindWindow(record->id));
+    return nullptr;
+}
+
+WindowId MemoryBackend::CreateWindow(const Rect& frame) {
+    const std::lock_guard lock{m_mutex};
+    m_windows.push_back({.id = ++m_lastWindow,
+                         .frame = frame,
+                         .pixels = Surface{frame.GetSize()},
+                         .processId = CurrentProcessId()});
+    return m_lastWindow;
+}
+
+void MemoryBackend::DestroyWindow(WindowId window) {
+    const std::lock_guard lock{m_mutex};
+    m_windows.remove_if([&](const Record& record) { return record.id == window; });
+}
+
+void MemoryBackend::SetTitle(WindowId window, std::u16string_view title) {
+    With(*this, window, [&](Record& record) { record.title = title; });
+}
+
+void MemoryBackend::Move(WindowId window, const Rect& frame) {
+    With(*this, window, [&](Record& record) {
+        if (std::exchange(record.frame, frame).GetSize() != frame.GetSize())
+            record.pixels = Surface{frame.GetSize()};
+    });
+}
+
+void MemoryBackend::SetVisible(WindowId window, bool visible) {
+    With(*this, window, [&](Record& record) {
+        if (!std::exchange(record.visible, visible) && visible)
+            ++record.timesShown;
+    });
+}
+
+void MemoryBackend::Raise(std::span<const WindowId> windows) {
+    const std::lock_guard lock{m_mutex};
+    for (auto id = windows.rbegin(); id != windows.rend(); ++id)
+        if (const auto found = std::ranges::find(m_windows, *id, &Record::id); found != m_windows.end())
+            m_windows.splice(m_windows.end(), m_windows, found);
+}
+
+void MemoryBackend::Present(WindowId window, const Surface& pixels, const Rect& area) {
+    With(*this, window,
+         [&](Record& record) { DrawContext{record.pixels}.Copy(area, pixels.AsBitmap(), area.TopLeft()); });
+}
+
+std::vector<WindowId> MemoryBackend::ListWindows() {
+    const std::lock_guard lock{m_mutex};
+    std::vector<WindowId> titled;
+    for (const Record& record : m_windows)
+        if (record.title)
+            titled.push_back(record.id);
+    return titled;
+}
+
+std::optional<std::u16string> MemoryBackend::Title(WindowId window) {
+    return With(*this, window, [](const Record& record) { return record.title; });
+}
+
+std::optional<int> MemoryBackend::ProcessId(WindowId window) {
+    return With(*this, window, [](const Record& record) { return std::optional{record.processId}; });
+}
+
+void MemoryBackend::Post(WindowId window, const Message& message) {
+    With(*this, window, [&](Record& record) {
+        if (record.foreign)
+            record.received.push_back({message, false});
+        else
+            Queue({.kind = Kind::Posted, .window = window, .message = message});
+    });
+}
+
+std::optional<std::int32_t> MemoryBackend::Send(WindowId window, const Message& message) {
+    const std::optional<bool> hung = With(*this, window, [&](Record& record) {
+        record.received.push_back({message, true});
+        return std::optional{record.hung};
+    });
+    if (!hung.has_value())
+        return std::nullopt;
+    if (!*hung)
+        return 0;
+    Sleep(kSendTimeout);
+    return std::nullopt;
+}
+
+void MemoryBackend::Reply(const BackendEvent& sent, std::int32_t result) {
+    const std::lock_guard lock{m_mutex};
+    m_answers[sent.serial] = result;
+}
+
+std::optional<BackendEvent> MemoryBackend::NextEvent() {
+    const std::lock_guard lock{m_mutex};
+    if (m_events.empty())
+        return std::nullopt;
+    const BackendEvent event = m_events.front();
+    m_events.pop_front();
+    return event;
+}
+
+void MemoryBackend::Wait(std::optional<Milliseconds> timeout) {
+    m_wake.Wait(timeout);
+    m_wake.Reset();
+}
+
+const MemoryBackend::Record* MemoryBackend::WindowAt(Point point) const {
+    const Record* foremost = nullptr;
+    for (const Record& record : m_windows) {
+        if (record.visible && record.id == m_touched)
+            return &record;
+        if (record.visible && record.frame.Contains(point))
+            foremost = &record;
+    }
+    return foremost;
+}
+
+void MemoryBackend::Touch(Kind kind, Point point) {
+    const std::lock_guard lock{m_mutex};
+    if (kind == Kind::TouchDown)
+        m_touched = kNoWindow;
+    const Record* record = WindowAt(point);
+    m_touched = record && kind == Kind::TouchDown ? record->id : kNoWindow;
+    if (record)
+        Queue({kind, record->id, Rect::At(point - record->frame.TopLeft(), {})});
+}
+
+void MemoryBackend::Queue(const BackendEvent& event) {
+    m_events.push_back(event);
+    Wake();
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Platform/Windowing/Backend.h"
+
+#include <deque>
+#include <list>
+#include <map>
+
+namespace platform {
+
+class Dialog;
+
+/// A window system in memory, for tests and the gallery. Any thread may call it. It waits on an Event,
+/// so a UI thread that is a platform::Thread is parked under the manual clock.
+class MemoryBackend final : public Backend {
+public:
+    /// A message that a foreign window got.
+    struct Received {
+        Message message;
+        bool sent = false; ///< not posted
+
+        bool operator==(const Received&) const = default;
+    };
+
+    // The driver's finger, in screen coordinates. It is lifted from the window it came down on.
+    void TouchDown(Point point);
+    void TouchUp(Point point);
+    void Tap(Point point);
+
+    // Other programs
+    /// A hidden, empty window that records its messages and answers 0. DestroyWindow takes it away.
+    WindowId AddForeignWindow(std::u16string_view title, int processId);
+    /// A hung window lets each sender wait in vain.
+    void SetHung(WindowId foreign, bool hung);
+    /// What the window got since the last call.
+    std::vector<Received> TakeReceived(WindowId foreign);
+    void InjectPost(WindowId window, const Message& message);
+    /// Does not wait. Returns the serial to give to AnswerTo.
+    std::uint32_t InjectSend(WindowId window, const Message& message);
+    std::optional<std::int32_t> AnswerTo(std::uint32_t serial) const;
+    /// As SIGTERM does.
+    void InjectQuit();
+
+    // What is on the screen
+    /// kNoWindow when there is none.
+    WindowId FindWindow(std::u16string_view title) const;
+    Rect Frame(WindowId window) const;
+    bool IsVisible(WindowId window) const;
+    /// How often the window went from hidden to visible.
+    int TimesShown(WindowId window) const;
+    /// The visible windows on a black 800x480 ground.
+    Surface Screen() const;
+    /// Our foremost visible window, when it is a dialog. For the UI thread, or while that is parked.
+    Dialog* FrontDialog() const;
+
+    WindowId CreateWindow(const Rect& frame) override;
+    void DestroyWindow(WindowId window) override;
+    void SetTitle(WindowId window, std::u16string_view title) override;
+    void SetIcon(WindowId, const Bitmap&) override {}
+    void Move(WindowId window, const Rect& frame) override;
+    void SetVisible(WindowId window, bool visible) override;
+    void Raise(std::span<const WindowId> windows) override;
+    void Present(WindowId window, const Surface& pixels, const Rect& area) override;
+    std::vector<WindowId> ListWindows() override;
+    std::optional<std::u16string> Title(WindowId window) override;
+    std::optional<int> ProcessId(WindowId window) override;
+    void Post(WindowId window, const Message& message) override;
+    std::optional<std::int32_t> Send(WindowId window, const Message& message) override;
+    void Reply(const BackendEvent& sent, std::int32_t result) override;
+    std::optional<BackendEvent> NextEvent() override;
+    void Wait(std::optional<Milliseconds> timeout) override;
+    void Wake() override { m_wake.Set(); }
+
+private:
+    struct Record {
+        WindowId id = kNoWindow;
+        Rect frame{};
+        Surface pixels{};
+        std::optional<std::u16string> title{};
+        int processId = 0;
+        bool visible = false;
+        int timesShown = 0;
+        bool foreign = false;
+        bool hung = false;
+        std::vector<Received> received{};
+    };
+
+    /// Under the lock, gives the window's record to `use`. Without such a window the result is empty.
+    template <typename Self, typename Use>
+    static auto With(Self& self, WindowId window, Use use);
+
+    const Record* WindowAt(Point point) const;
+    void Touch(BackendEvent::Kind kind, Point point);
+    void Queue(const BackendEvent& event);
+
+    mutable std::mutex m_mutex;
+    std::list<Record> m_windows; ///< from back to front
+    std::deque<BackendEvent> m_events;
+    std::map<std::uint32_t, std::int32_t> m_answers;
+    WindowId m_lastWindow = kNoWindow;
+    WindowId m_touched = kNoWindow;
+    std::uint32_t m_lastSerial = 0;
+    Event m_wake;
+};
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "Platform/Windowing/X11Connection.h"
+#include "Platform/Core/Debug.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+using Kind = BackendEvent::Kind;
+
+constexpr std::uint8_t kSentByClient = 0x80;
+constexpr std::array kCaughtSignals{SIGTERM, SIGINT, SIGPIPE};
+
+std::atomic<bool> g_quitSignalled = false;
+
+/// Never closed, since a signal handler on another thread may be about to write to it.
+int WakeDescriptor() {
+    static const int descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return descriptor;
+}
+
+void OnQuitSignal(int) {
+    const int interruptedError = errno;
+    g_quitSignalled = true;
+    eventfd_write(WakeDescriptor(), 1);
+    errno = interruptedError;
+}
+
+template <typename Specific>
+const Specific& As(const xcb_generic_event_t& event) {
+    return reinterpret_cast<const Specific&>(event);
+}
+
+} // namespace
+
+void X11Connection::CatchSignals() {
+    DEBUGCHK(WakeDescriptor() >= 0);
+    for (std::size_t index = 0; index < kCaughtSignals.size(); ++index) {
+        struct sigaction action {};
+        // Writing to a server that is gone is to be an error, not the end of the process.
+        action.sa_handler = kCaughtSignals[index] == SIGPIPE ? SIG_IGN : OnQuitSignal;
+        action.sa_flags = SA_RESTART;
+        sigaction(kCaughtSignals[index], &action, &m_previousActions[index]);
+    }
+}
+
+void X11Connection::RestoreSignals() {
+    for (std::size_t index = 0; index < kCaughtSignals.size(); ++index)
+        sigaction(kCaughtSignals[index], &m_previousActions[index], nullptr);
+}
+
+std::optional<BackendEvent> X11Connection::NextEvent() {
+    while (m_events.empty() && ReadEvent()) {
+    }
+    if (g_quitSignalled.exchange(false) || IsLost())
+        return BackendEvent{Kind::Quit};
+    if (m_events.empty())
+        return std::nullopt;
+    const BackendEvent event = m_events.front();
+    m_events.pop_front();
+    return event;
+}
+
+void X11Connection::Wait(std::optional<Milliseconds> timeout) {
+    xcb_flush(m_connection);
+    // Events that were read along with a reply no longer show on the socket.
+    if (!m_events.empty() || ReadEvent() || IsLost())
+        return;
+    pollfd sources[] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {WakeDescriptor(), POLLIN, 0}};
+    poll(sources, std::size(sources), timeout ? static_cast<int>(timeout->count()) : -1);
+    eventfd_t wakes = 0;
+    eventfd_read(WakeDescriptor(), &wakes);
+}
+
+void X11Connection::Wake() {
+    eventfd_write(WakeDescriptor(), 1);
+}
+
+void X11Connection::WaitForServer(Milliseconds timeout) const {
+    pollfd server{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+    poll(&server, 1, static_cast<int>(timeout.count()));
+}
+
+bool X11Connection::ReadEvent() {
+    const Owned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)};
+    if (event)
+        OnEvent(*event);
+    return event != nullptr;
+}
+
+void X11Connection::OnEvent(const xcb_generic_event_t& event) {
+    switch (const int type = event.response_type & ~kSentByClient) {
+    case XCB_EXPOSE: {
+        const auto& exposed = As<xcb_expose_event_t>(event);
+        m_events.push_back(
+            {Kind::Exposed, exposed.window, {exposed.x, exposed.y, exposed.width, exposed.height}});
+        break;
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        if (const auto& button = As<xcb_button_press_event_t>(event); button.detail == XCB_BUTTON_INDEX_1)
+            m_events.push_back({type == XCB_BUTTON_PRESS ? Kind::TouchDown : Kind::TouchUp, button.event,
+                                Rect::At({button.event_x, button.event_y}, {})});
+        break;
+    case XCB_MAP_NOTIFY:
+        if (!IsOurs(As<xcb_map_notify_event_t>(event).window))
+            m_events.push_back({Kind::Covered});
+        break;
+    case XCB_CONFIGURE_NOTIFY:
+        // Another overlay that raises itself is left alone, or the two would take turns for ever.
+        if (!As<xcb_configure_notify_event_t>(event).override_redirect)
+            m_events.push_back({Kind::Covered});
+        break;
+    case XCB_CLIENT_MESSAGE: OnClientMessage(As<xcb_client_message_event_t>(event)); break;
+    default: break; // Errors too: they are about other programs' windows that have gone.
+    }
+}
+
+bool X11Connection::IsOurs(WindowId window) const {
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    return setup && (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Platform/Windowing/Backend.h"
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+namespace platform {
+
+/// The back end that X11Backend::Connect makes. Only its own source files include this header.
+class X11Connection final : public Backend {
+public:
+    /// Takes over the connection.
+    X11Connection(xcb_connection_t* connection, const xcb_screen_t& screen);
+    ~X11Connection() override;
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    // X11Backend.cpp
+    WindowId CreateWindow(const Rect& frame) override;
+    void DestroyWindow(WindowId window) override;
+    void SetTitle(WindowId window, std::u16string_view title) override;
+    void SetIcon(WindowId window, const Bitmap& icon) override;
+    void Move(WindowId window, const Rect& frame) override;
+    void SetVisible(WindowId window, bool visible) override;
+    void Raise(std::span<const WindowId> windows) override;
+    void Present(WindowId window, const Surface& pixels, const Rect& area) override;
+
+    // X11Connection.Messages.cpp
+    std::vector<WindowId> ListWindows() override;
+    std::optional<std::u16string> Title(WindowId window) override;
+    std::optional<int> ProcessId(WindowId window) override;
+    void Post(WindowId window, const Message& message) override;
+    std::optional<std::int32_t> Send(WindowId window, const Message& message) override;
+    void Reply(const BackendEvent& sent, std::int32_t result) override;
+
+    // X11Connection.Events.cpp
+    std::optional<BackendEvent> NextEvent() override;
+    void Wait(std::optional<Milliseconds> timeout) override;
+    void Wake() override;
+
+private:
+    struct Free {
+        void operator()(void* block) const { std::free(block); }
+    };
+    template <typename Block>
+    using Owned = std::unique_ptr<Block, Free>;
+
+    using MessageData = std::array<std::uint32_t, 5>;
+
+    xcb_atom_t Atom(std::string_view name) const;
+    void SetCardinals(WindowId window, xcb_atom_t property, std::span<const std::uint32_t> values);
+
+    xcb_get_property_cookie_t AskCardinal(WindowId window, xcb_atom_t property) const;
+    std::optional<std::uint32_t> TakeCardinal(xcb_get_property_cookie_t cookie) const;
+    /// False when the window is gone.
+    bool Deliver(WindowId window, xcb_atom_t type, const MessageData& data);
+    void OnClientMessage(const xcb_client_message_event_t& event);
+
+    void CatchSignals();
+    void RestoreSignals();
+    void WaitForServer(Milliseconds timeout) const;
+    /// Takes one event from the server, if it has sent one.
+    bool ReadEvent();
+    void OnEvent(const xcb_generic_event_t& event);
+    bool IsOurs(WindowId window) const;
+    bool IsLost() const { return xcb_connection_has_error(m_connection) != 0; }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    xcb_gcontext_t m_graphics = xcb_generate_id(m_connection);
+    xcb_window_t m_replyWindow = xcb_generate_id(m_connection);
+
+    xcb_atom_t m_takesPart = Atom("_VELT_WINDOW");
+    xcb_atom_t m_post = Atom("_VELT_POST");
+    xcb_atom_t m_send = Atom("_VELT_SEND");
+    xcb_atom_t m_reply = Atom("_VELT_REPLY");
+    xcb_atom_t m_processId = Atom("_NET_WM_PID");
+
+    std::vector<std::uint32_t> m_band; ///< rows on their way to the server
+    std::deque<BackendEvent> m_events;
+    std::uint32_t m_serial = 0; ///< of the latest message sent
+    std::optional<std::int32_t> m_answer;
+    std::array<struct sigaction, 3> m_previousActions{};
+};
+
+} // namespace platform
