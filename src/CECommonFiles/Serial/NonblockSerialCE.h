@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CECommonFiles/Serial/Serial.h"
+#include "CECommonFiles/Thread/WorkerThread.h"
+
+/// Called on the port's thread.
+class INonblockSerialListener {
+public:
+    virtual void OnConnected() = 0;
+    /// Four watchdog periods have ended without a byte.
+    virtual void OnNoData() = 0;
+    /// Every five seconds while the port is open.
+    virtual void OnWatchdog() = 0;
+    virtual void OnDisconnected() = 0;
+
+protected:
+    ~INonblockSerialListener() = default;
+};
+
+/// A port with a thread of its own, which waits until the port can be opened and then polls it.
+/// A port that is lost afterwards is opened again only by the next Start.
+class CNonblockSerialCE : public CSerial, public CWorkerThread {
+public:
+    CNonblockSerialCE(std::uint16_t port, int baudRate) : m_port(port), m_baudRate(baudRate) {}
+    ~CNonblockSerialCE() override { Stop(); }
+
+    /// These two are for the next Start; call them while the thread is stopped.
+    void SetPort(int port, int baudRate);
+    void SetListener(INonblockSerialListener* listener) { m_listener = listener; }
+
+    ErrorCode OpenPort() { return Open8N1(PortName(m_port), m_baudRate); }
+    bool ClosePort() { return Close() == platform::kSuccess; }
+
+    /// Hands what has arrived to OnReceive and returns its result; false when there was nothing.
+    bool ReadAndDispatch();
+
+protected:
+    /// True tells the watchdog that data was seen.
+    virtual bool OnReceive(std::span<const std::uint8_t> /*bytes*/) { return true; }
+
+    int Run() override;
+
+private:
+    void PollUntilStopped();
+    void Notify(void (INonblockSerialListener::*event)());
+
+    int m_port;
+    int m_baudRate;
+    INonblockSerialListener* m_listener = nullptr;
+};

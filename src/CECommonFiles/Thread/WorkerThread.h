@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Core/Thread.h"
+
+/// Base of every worker thread: the derived class supplies the body, the owner starts and stops it.
+///
+/// A derived class stops the thread in its own destructor, before its members go away. Stop waits for
+/// the body, so the body must never wait for its owner.
+class CWorkerThread {
+public:
+    CWorkerThread() = default;
+    CWorkerThread(const CWorkerThread&) = delete;
+    CWorkerThread& operator=(const CWorkerThread&) = delete;
+    virtual ~CWorkerThread() { Stop(); }
+
+    /// False when the thread already runs or cannot be created.
+    bool Start();
+
+    /// Asks the body to end and waits until it has. False when there was no Start since the last Stop.
+    bool Stop();
+
+    /// For the owner: true until the body has returned.
+    bool IsRunning() const { return m_thread.IsRunning(); }
+
+    /// For the body, to test on every pass.
+    bool IsStopRequested() const { return IsStopEventSet(); }
+
+    /// The body's result, or -1 without a worker.
+    static int ThreadEntry(CWorkerThread* worker) { return worker ? worker->Run() : -1; }
+
+protected:
+    virtual int Run() = 0;
+
+    bool IsStopEventSet() const { return m_stopEvent.IsSet(); }
+
+    /// A pause that Stop cuts short. True when it did.
+    bool WaitForStop(platform::Milliseconds timeout) { return m_stopEvent.Wait(timeout); }
+
+private:
+    platform::Event m_stopEvent;
+    platform::Thread m_thread;
+    bool m_started = false;
+};
