@@ -98,6 +98,8 @@ void Run(const Settings& settings) {
     std::optional<Bytes> reported;
     for (bool ending = false; !ending;) {
         ending = sigtimedwait(&endSignals, nullptr, &kLookPeriod) > 0;
+        for (const std::string& mark : module.TakeMarks())
+            std::cout << mark << std::endl;
         if (module.TakeReceived().empty())
             continue;
         if (const std::optional<Bytes> image = module.FlashedImage(); image && image != reported) {

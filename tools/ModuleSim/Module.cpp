@@ -78,6 +78,11 @@ std::vector<Bytes> Module::TakeReceived() {
     return std::exchange(m_received, {});
 }
 
+std::vector<std::string> Module::TakeMarks() {
+    const std::lock_guard lock{m_mutex};
+    return std::exchange(m_marks, {});
+}
+
 void Module::Inject(const Fault& fault) {
     const std::lock_guard lock{m_mutex};
     m_firmware.Inject(fault);
@@ -136,6 +141,8 @@ void Module::RunScenario(milliseconds now) {
             Append(m_output, *wire);
         } else if (const auto* fault = std::get_if<Fault>(&step)) {
             m_firmware.Inject(*fault);
+        } else if (const auto* mark = std::get_if<Mark>(&step)) {
+            m_marks.push_back(mark->name);
         } else if (const auto* pause = std::get_if<milliseconds>(&step)) {
             // A pause begins when the line has caught up.
             if (!m_pauseEnd && m_output.empty())

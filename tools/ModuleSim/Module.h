@@ -55,6 +55,8 @@ public:
 
     /// Returns and forgets the payloads received from the host, oldest first.
     std::vector<Bytes> TakeReceived();
+    /// The same for the marks that the scenario has passed.
+    std::vector<std::string> TakeMarks();
 
     void Inject(const Fault& fault);
     void ClearFaults();
@@ -83,6 +85,7 @@ private:
     Scenario m_scenario;
     std::size_t m_nextStep = 0;
     std::optional<std::chrono::milliseconds> m_pauseEnd;
+    std::vector<std::string> m_marks;
 };
 
 } // namespace modulesim

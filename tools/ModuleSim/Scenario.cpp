@@ -179,6 +179,11 @@ Step ParseStep(Statement& statement, const std::filesystem::path& folder) {
         return milliseconds{statement.Decimal()};
     if (statement.Accept("fault"))
         return ParseFault(statement);
+    if (statement.Accept("mark")) {
+        if (!statement.AtText())
+            statement.Reject();
+        return Mark{statement.Text().utf8};
+    }
     if (statement.Accept("repeat"))
         return Repeat{};
     statement.Reject();

@@ -11,8 +11,13 @@ namespace modulesim {
 /// Go back to the first step.
 struct Repeat {};
 
-/// Bytes for the wire, a pause, a fault to arm, or a jump to the start.
-using Step = std::variant<Bytes, std::chrono::milliseconds, Fault, Repeat>;
+/// A named place in the scenario, for whoever follows it from outside.
+struct Mark {
+    std::string name;
+};
+
+/// Bytes for the wire, a pause, a fault to arm, a mark, or a jump to the start.
+using Step = std::variant<Bytes, std::chrono::milliseconds, Fault, Mark, Repeat>;
 using Scenario = std::vector<Step>;
 
 /// One statement a line; `#` starts a comment. IDs and BYTES are hexadecimal, other numbers decimal.
@@ -28,6 +33,7 @@ using Scenario = std::vector<Step>;
 ///     fault KIND REQUEST [times N | always] [by MILLISECONDS]
 ///                             KIND: drop, delay, repeat, corrupt, refuse, silence
 ///                             REQUEST: info, data NUMBER, end
+///     mark "NAME"             ModuleSim prints the name when it gets here
 ///     repeat
 ///
 /// Throws std::invalid_argument, which names the line.
