@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// The first two bytes of every payload, low byte first.
+enum LinkMessageId : std::uint16_t {
+    // To the module
+    LINK_MSG_STATUS_REQUEST = 0x1003,
+    LINK_MSG_IDENT = 0x1009,
+
+    // From the module itself
+    LINK_MSG_MODULE_VERSION = 0x2000,
+    LINK_MSG_ILLUMINATION = 0x2001,
+    LINK_MSG_KEY_EVENT = 0x2003,
+    LINK_MSG_MODULE_ID = 0x2009,
+    LINK_MSG_422_TEXT = 0x2016,
+    LINK_MSG_ALBUM_ART = 0x2017,
+
+    // From the audio head unit and the climate unit, relayed by the module
+    LINK_MSG_POPUP = 0x3006,
+    LINK_MSG_EQ_OPTION = 0x3009,
+    LINK_MSG_SETUP_MENU = 0x3016,
+    LINK_MSG_DEVICE_STATUS = 0x3019,
+    LINK_MSG_SOUND_SETTING = 0x3028,
+    LINK_MSG_CLOCK_SETTING = 0x3029,
+    LINK_MSG_BT_STATUS = 0x302B,
+    LINK_MSG_DISPLAY_SETTING = 0x303A,
+    LINK_MSG_PHONE_SETTING = 0x303B,
+    LINK_MSG_KEY_INPUT_A = 0x3051,
+    LINK_MSG_KEY_INPUT_B = 0x306B,
+    LINK_MSG_AUDIO_FLAGS = 0x3101,
+    LINK_MSG_BT_CALL = 0x3102,
+    LINK_MSG_IPOD_PLAY = 0x3103,
+    LINK_MSG_USB_PLAY = 0x3104,
+    LINK_MSG_RADIO_PRESETS = 0x3106,
+    LINK_MSG_RADIO_TUNE = 0x3107,
+    LINK_MSG_MEDIA_PLAY = 0x3111,
+    LINK_MSG_IGNORED_3114 = 0x3114,
+    LINK_MSG_MYMUSIC_PLAY = 0x311B,
+    LINK_MSG_AHU_SET_TEMP = 0x3131,
+    LINK_MSG_AHU_STATUS = 0x3132,
+    LINK_MSG_AHU_STATUS_EXT = 0x3134,
+    LINK_MSG_AHU_MODE = 0x316A,
+    LINK_MSG_CAN_TEXT = 0x3480,
+    LINK_MSG_CURRENT_TIME = 0x3502,
+    LINK_MSG_EXTERNAL_TEMP = 0x3531,
+    LINK_MSG_KEY_COMMAND = 0x363D,
+};
+
+inline constexpr std::size_t kMessageIdSize = 2;

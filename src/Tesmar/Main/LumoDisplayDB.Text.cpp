@@ -1,0 +1,212 @@
+// The head unit's texts come by two routes: in CAN segments, and in blocks that the module has gathered from
+// the 422 line. Both end in line records: a length byte, whose top bit marks UTF-16, and that many bytes.
+
+#include "Tesmar/Main/LumoDisplayDB.h"
+
+#include "Tesmar/Main/CodeMapping.h"
+#include "Tesmar/Main/LinkText.h"
+
+namespace {
+
+constexpr std::size_t kSegmentSize = 8;
+constexpr std::uint8_t kFirstSegment = 0x10;
+constexpr int kFirstLowerLine = 3;
+
+/// The modes in which a player shows text.
+constexpr CodeRun kTextModes[] = {{64, 73, 1}, {80, 85, 1}, {96, 99, 1}, {112, 114, 1}, {136, 136, 1}};
+
+constexpr std::size_t kMax422BlockSize = 512;
+constexpr std::uint8_t k422Marker = 0x7F;
+constexpr std::size_t k422MarkerSize = 6;
+
+enum BlockType : std::uint8_t { kNoticeBlock = 1, kScreenBlock = 2, kCoverBlock = 4 };
+constexpr std::uint8_t kClearNotice = 5;
+constexpr std::uint8_t kClearPageCode = 255;
+constexpr std::uint8_t kCoverPageCodes = 0xA0;
+
+struct LineFormat {
+    std::size_t padding = 0;   ///< bytes between a length and its text
+    bool keepsCutLine = false; ///< whether a line that the text's end cuts short is shown
+};
+
+/// Adds lines to those that are already counted.
+void ReadLines(PayloadReader& reader, LineFormat format, TextLines& text) {
+    while (text.count < TESMAR_TEXT_LINES) {
+        const std::uint8_t header = reader.Take();
+        const std::size_t length = Bits(header, 0, 6);
+        reader.Skip(format.padding);
+        if (length == 0 || reader.AtEnd() || (length > reader.Remaining() && !format.keepsCutLine))
+            return;
+
+        TextLine& line = text.lines[text.count++];
+        if (Bit(header, 7))
+            ReadUtf16Text(reader.TakeUpTo(length), line);
+        else
+            ReadCodePageText(reader.TakeUpTo(length), line);
+    }
+}
+
+using Attributes = decltype(Text422State::attributes);
+
+// A list's highlighted row is sent as one bit of a nibble.
+
+std::uint8_t RowOfThree(int bit) {
+    return bit == 4 ? 3 : bit;
+}
+
+std::uint8_t RowOfFour(int bit) {
+    return bit == 8 ? 4 : RowOfThree(bit);
+}
+
+void ReadPackedRowIcons(PayloadReader& reader, Attributes& attributes) {
+    attributes[3] = LowNibble(reader.Take());
+    attributes[4] = HighNibble(reader.Peek());
+    attributes[5] = LowNibble(reader.Take());
+}
+
+/// Reads what stands between a screen block's type and its lines. False for a screen that is not known,
+/// with the reader at the byte that was not understood.
+bool ReadScreenHeader(PayloadReader& reader, Attributes& attributes, LineFormat& format) {
+    std::uint8_t& page = attributes[Text422State::kPageAttribute];
+    if (reader.Accept(4)) {
+        page = 4;
+    } else if (reader.Accept(6)) {
+        if (!reader.Accept(1))
+            return false;
+        page = 6;
+        attributes[2] = RowOfThree(LowNibble(reader.Take()));
+    } else if (reader.Accept(33)) {
+        page = reader.Take();
+    } else if (reader.Accept(34)) {
+        page = reader.Take();
+        attributes[2] = RowOfThree(LowNibble(reader.Take()));
+    } else if (reader.Accept(36)) {
+        page = 113;
+        reader.Skip(2);
+        for (const std::size_t row : {3, 4, 5})
+            attributes[row] = LowNibble(reader.Take());
+    } else if (reader.Accept(49)) {
+        page = 49;
+        format.padding = 1;
+    } else if (reader.Accept(50)) {
+        if (!reader.Accept(3))
+            return false;
+        page = 50;
+        attributes[2] = RowOfFour(LowNibble(reader.Peek()));
+        attributes[6] = RowOfFour(HighNibble(reader.Take()));
+    } else if (reader.Accept(51)) {
+        if (reader.Accept(1))
+            page = 52;
+        else if (reader.Accept(3) || reader.Accept(4))
+            page = 51;
+        else
+            return false;
+        ReadPackedRowIcons(reader, attributes);
+    } else if (reader.Accept(52) && reader.Accept(2)) {
+        page = 53;
+        ReadPackedRowIcons(reader, attributes);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CLumoDisplayDB::CanTextAssembly::Append(Payload segment) {
+    // What lies beyond the announced length is padding.
+    const std::size_t count = std::min(segment.size(), total - received);
+    std::copy_n(segment.begin(), count, bytes.begin() + received);
+    received += count;
+}
+
+void CLumoDisplayDB::DecodeCANText(Payload data) {
+    const Payload segment = data.first(kSegmentSize);
+    if (segment[0] == kFirstSegment) {
+        // Even the shortest text waits for a following segment.
+        m_canText = {.total = segment[1]};
+        m_canText.Append(segment.subspan(2));
+        m_audio.canText.text.count = 0;
+        return;
+    }
+
+    m_canText.Append(segment.subspan(1));
+    if (m_canText.received == m_canText.total &&
+        ParseCANText(Payload{m_canText.bytes}.first(m_canText.total), m_audio)) {
+        m_handler->UpdateCANStringData(m_audio);
+        m_canText = {};
+    }
+}
+
+bool CLumoDisplayDB::ParseCANText(Payload text, AudioDisplayState& state) {
+    if (text.empty())
+        return false;
+
+    CanTextState& can = state.canText;
+    PayloadReader reader{text};
+    int firstLine = 0;
+    can.subCode = reader.Take();
+    switch (can.subCode) {
+    case CAN_TEXT_BARE_A:
+    case CAN_TEXT_BARE_B: break;
+    case CAN_TEXT_LOWER_A:
+    case CAN_TEXT_LOWER_B:
+        can.modeCode = reader.Take();
+        firstLine = kFirstLowerLine;
+        break;
+    default:
+        can.modeCode = reader.Take();
+        if (TranslateRuns(can.modeCode, kTextModes) == 0)
+            return false;
+        can.value1 = reader.TakeBigEndian();
+        can.value2 = reader.TakeBigEndian();
+    }
+
+    can.text.count = firstLine;
+    ReadLines(reader, {.keepsCutLine = true}, can.text);
+    return true;
+}
+
+void CLumoDisplayDB::Decode422Text(Payload data) {
+    const std::size_t length = std::min<std::size_t>(LittleEndianAt(data, 0), kMax422BlockSize);
+    Parse422Text(PayloadReader{data.subspan(2)}.TakeUpTo(length), m_audio);
+    m_handler->Update422StringData(m_audio);
+}
+
+bool CLumoDisplayDB::Parse422Text(Payload block, AudioDisplayState& state) {
+    PayloadReader reader{block};
+    reader.Skip(std::ranges::find(block, k422Marker) - block.begin());
+    if (reader.AtEnd())
+        return false;
+    reader.Skip(k422MarkerSize);
+
+    Attributes& attributes = state.text422.attributes;
+    std::uint8_t& type = attributes[Text422State::kTypeAttribute];
+    std::uint8_t& page = attributes[Text422State::kPageAttribute];
+    state.text422.text.count = 0;
+
+    LineFormat format;
+    bool hasLines = false;
+    if (reader.Accept(kScreenBlock)) {
+        type = kScreenBlock;
+        hasLines = ReadScreenHeader(reader, attributes, format);
+    } else if (reader.Accept(kCoverBlock)) {
+        type = kCoverBlock;
+        page = kCoverPageCodes | HighNibble(reader.Take());
+        hasLines = true;
+    }
+
+    // A notice may stand alone or follow either header.
+    if (reader.Accept(kNoticeBlock)) {
+        type = kNoticeBlock;
+        if (reader.Peek() == kClearNotice) {
+            page = kClearPageCode;
+            return true;
+        }
+    }
+    if (!hasLines || reader.AtEnd())
+        return false;
+
+    ReadLines(reader, format, state.text422.text);
+    return true;
+}

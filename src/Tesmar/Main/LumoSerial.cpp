@@ -1,0 +1,148 @@
+#include "Tesmar/Main/LumoSerial.h"
+
+#include "Platform/Core/Debug.h"
+#include "Tesmar/Include/TesmarValidators.h"
+#include "Tesmar/Main/LinkMessageId.h"
+
+#include <bit>
+
+using namespace std::chrono_literals;
+
+static_assert(std::endian::native == std::endian::little,
+              "the identification block is sent as it lies in memory");
+
+namespace {
+
+constexpr auto kOpenRetryPeriod = 1000ms;
+constexpr auto kSettleAfterOpen = 200ms;
+constexpr auto kPollPeriod = 20ms;
+constexpr auto kIdentPeriod = 5000ms;
+
+constexpr auto kBurstLeadIn = 1000ms;
+constexpr auto kBurstSpacing = 100ms;
+constexpr int kBurstRequests = 4;
+
+constexpr std::size_t kReadSize = 2048;
+
+} // namespace
+
+CLumoSerial::CLumoSerial() : CAsync(true) {}
+
+CLumoSerial::~CLumoSerial() {
+    Stop();
+}
+
+void CLumoSerial::SetPort(int port, int baud) {
+    const std::lock_guard lock{m_settingsMutex};
+    m_settings.port = port;
+    m_settings.baud = baud;
+}
+
+void CLumoSerial::SetIdent(const IdentBlock& ident) {
+    const std::lock_guard lock{m_settingsMutex};
+    m_settings.ident = ident;
+}
+
+CLumoSerial::Settings CLumoSerial::CurrentSettings() {
+    const std::lock_guard lock{m_settingsMutex};
+    return m_settings;
+}
+
+int CLumoSerial::Run() {
+    platform::SetCurrentThreadPriority(platform::kNormalThreadPriority);
+    platform::Trace(u"RQ Cantor serial is started.\r\n");
+    m_burstWorker.SetListener(this);
+
+    while (!IsStopRequested()) {
+        const Settings settings = CurrentSettings();
+        const std::u16string name = PortName(settings.port);
+        if (CheckPort(name) == kPortAvailable && OpenPort(name, settings.baud) == platform::kSuccess)
+            ServePort();
+        ClosePort();
+        WaitForStop(kOpenRetryPeriod);
+    }
+
+    platform::Trace(u"RQ Cantor serial is stopped.\r\n");
+    return 1;
+}
+
+platform::ErrorCode CLumoSerial::OpenPort(std::u16string_view name, int baud) {
+    const std::lock_guard lock{m_sendMutex};
+    return Open8N1(name, baud);
+}
+
+void CLumoSerial::ClosePort() {
+    const std::lock_guard lock{m_sendMutex};
+    Close();
+}
+
+void CLumoSerial::ServePort() {
+    platform::Tick lastIdent = platform::TickCount();
+    platform::Sleep(kSettleAfterOpen);
+    m_burstWorker.Start();
+
+    while (!IsStopRequested()) {
+        ReceiveAndDispatch();
+        if (platform::Milliseconds{platform::TickCount() - lastIdent} >= kIdentPeriod) {
+            SendIdent();
+            lastIdent = platform::TickCount();
+        }
+        WaitForStop(kPollPeriod);
+    }
+    m_burstWorker.Stop();
+}
+
+// The start-up burst. It has a thread to itself so that the module's answers are read while it sleeps.
+void CLumoSerial::OnWorkerRun() {
+    SendIdent();
+    for (int request = 0; request < kBurstRequests; ++request) {
+        platform::Sleep(request == 0 ? kBurstLeadIn : kBurstSpacing);
+        SendIdent();
+        SendStatusRequest();
+    }
+}
+
+void CLumoSerial::ReceiveAndDispatch() {
+    std::array<std::uint8_t, kReadSize> buffer;
+    std::size_t count = 0;
+    if (Read(buffer, &count) == platform::kSuccess)
+        Deframe(std::span{buffer}.first(count));
+}
+
+void CLumoSerial::Deframe(std::span<const std::uint8_t> received) {
+    for (const std::uint8_t byte : received) {
+        const AsyncRxResult result = DecodeByte(byte);
+        if (result == ASYNC_RX_FRAME)
+            DispatchFrame(GetRxPayload());
+        if (result != ASYNC_RX_MORE)
+            ClearRx();
+    }
+}
+
+bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
+    ILinkMessageListener* listener = m_listener;
+    if (listener != nullptr && frame.size() >= kMessageIdSize)
+        listener->OnMessage(LittleEndianAt(frame, 0), frame.subspan(kMessageIdSize));
+    return true;
+}
+
+bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
+    DEBUGCHK(!payload.empty());
+    const std::lock_guard lock{m_sendMutex};
+    EncodeFrame(payload);
+    const auto frame = GetTxFrame();
+    const bool sent = !frame.empty() && Write(frame) == platform::kSuccess;
+    ClearTx();
+    return sent;
+}
+
+bool CLumoSerial::SendIdent() {
+    IdentBlock ident = CurrentSettings().ident;
+    ident.messageId = LINK_MSG_IDENT;
+    const auto payload = std::bit_cast<std::array<std::uint8_t, sizeof ident>>(ident);
+    return IsValidIdentBlock(payload.data()) && Send(payload);
+}
+
+bool CLumoSerial::SendStatusRequest() {
+    return Send(std::bit_cast<std::array<std::uint8_t, kMessageIdSize>>(LINK_MSG_STATUS_REQUEST));
+}

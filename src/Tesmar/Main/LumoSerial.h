@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CECommonFiles/Async/Async.h"
+#include "CECommonFiles/Serial/Serial.h"
+#include "Tesmar/Include/Tesmar.h"
+#include "Tesmar/Main/LinkMessageListener.h"
+#include "Tesmar/Main/LinkWorkerThread.h"
+
+#include <atomic>
+#include <mutex>
+
+/// The serial link to the module. Its thread opens the port, polls it, hands each message to the listener and
+/// identifies us to the module. A port that is lost once it is open is not opened again.
+class CLumoSerial final : public CWorkerThread, private CSerial, private CAsync, private ILinkWorkerListener {
+public:
+    CLumoSerial();
+    ~CLumoSerial() override;
+
+    // Any thread may call these, also while the link runs.
+    void SetPort(int port, int baud);
+    void SetIdent(const IdentBlock& ident);
+    void SetListener(ILinkMessageListener* listener) { m_listener = listener; }
+    bool Send(std::span<const std::uint8_t> payload);
+    bool SendIdent();
+    bool SendStatusRequest();
+
+    /// Takes bytes from the line and dispatches every message that they complete. For one thread only.
+    void Deframe(std::span<const std::uint8_t> received);
+
+private:
+    struct Settings {
+        int port = 3;
+        int baud = 115200;
+        IdentBlock ident{
+            .messageId = 0, .vendorIndex = 0, .number = 0, .vehicleIndex = 0, .param6 = 4, .param7 = 150};
+    };
+
+    int Run() override;
+    void OnWorkerRun() override;
+
+    Settings CurrentSettings();
+    ErrorCode OpenPort(std::u16string_view name, int baud);
+    void ClosePort();
+    void ServePort();
+    void ReceiveAndDispatch();
+    bool DispatchFrame(std::span<const std::uint8_t> frame);
+
+    std::mutex m_settingsMutex;
+    Settings m_settings;
+    std::atomic<ILinkMessageListener*> m_listener = nullptr;
+
+    /// Guards the framer's one TX buffer, and keeps the port from opening or closing under a sender.
+    std::mutex m_sendMutex;
+    CLinkWorkerThread m_burstWorker;
+};
