@@ -1,0 +1,149 @@
+#include "Platform/Core/Thread.h"
+#include "Probe.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Received = MemoryBackend::Received;
+
+constexpr Color kRed{255, 0, 0};
+
+class Loop : public WindowingTest {
+protected:
+    Loop() {
+        window.Open();
+        window.SetTitle(u"Ours");
+        window.Move({10, -20, 100, 100});
+    }
+
+    WindowId Id() const { return backend.FindWindow(u"Ours"); }
+
+    Probe window{log};
+};
+
+TEST_F(Loop, ServesPostsThenInputThenTimersAndPaintsOnce) {
+    window.SetTimer(7, 5ms);
+    clock.Advance(5ms);
+    backend.Tap({15, 5});
+    window.Post({1});
+    loop.Post([&] { log.push_back("work after " + std::to_string(window.paints) + " paints"); });
+    window.Post({Probe::kSwallowed});
+    backend.InjectPost(Id(), {2});
+    const std::uint32_t serial = backend.InjectSend(Id(), {Probe::kSwallowed, 3, 10});
+    loop.RunPending();
+
+    EXPECT_THAT(log, ElementsAre("message 1", "work after 0 paints", "message 2", "down 5,25", "message 99",
+                                 "timer 7"));
+    EXPECT_EQ(backend.AnswerTo(serial), -7);
+    EXPECT_EQ(window.paints, 1);
+}
+
+TEST_F(Loop, TimersKeepTheirBeatAcrossTheWrapAndSkipWhatTheyMissed) {
+    std::vector<Tick> beats;
+    window.on["timer 1"] = [&] {
+        beats.push_back(TickCount() - kStart);
+        window.KillTimer(2);
+        if (beats.size() == 3)
+            Sleep(250ms);
+    };
+    window.SetTimer(1, 30ms);
+    window.SetTimer(1, 100ms);
+    window.SetTimer(2, 100ms);
+    loop.RunUntil([&] { return beats.size() == 5; });
+
+    EXPECT_THAT(beats, ElementsAre(100, 200, 300, 550, 600));
+    EXPECT_THAT(log, testing::Each("timer 1"));
+}
+
+TEST_F(Loop, AFloodOfWorkStarvesNothing) {
+    int served = 0;
+    std::function<void()> flood = [&] {
+        Sleep(1ms);
+        if (++served < 1000) {
+            loop.Post(flood);
+            loop.Post(flood);
+        }
+    };
+    loop.Post(flood);
+    window.SetTimer(1, 50ms);
+    backend.Tap({10, 0});
+    loop.RunUntil([&] { return served == 90; });
+
+    EXPECT_THAT(log, ElementsAre("down 0,20", "timer 1"));
+    EXPECT_EQ(window.paints, 1);
+}
+
+TEST_F(Loop, WorkFromAnotherThreadWakesTheLoopAndRunsInOrder) {
+    int next = 0;
+    Thread poster;
+    poster.Start([&] {
+        for (int index = 0; index < 500; ++index) {
+            if (index % 100 == 0)
+                Sleep(1s);
+            loop.Post([&next, index] { EXPECT_EQ(next++, index); });
+        }
+    });
+    loop.RunUntil([&] { return next == 500; });
+}
+
+TEST_F(Loop, TheScreenTakesOverOnlyTheInvalidRegion) {
+    window.ink = kWhite;
+    loop.RunPending();
+    window.ink = kRed;
+    window.InvalidateRect({-9, 20, 19, 10});
+    window.InvalidateRect({90, 90, 50, 50});
+    loop.RunPending();
+
+    const Surface screen = backend.Screen();
+    EXPECT_EQ(screen.PixelAt({19, 9}), kRed);
+    EXPECT_EQ(screen.PixelAt({109, 79}), kRed);
+    EXPECT_EQ(screen.PixelAt({20, 9}), kWhite);
+    EXPECT_EQ(screen.PixelAt({110, 79}), kBlack);
+
+    window.Hide();
+    window.InvalidateRect({0, 0, 1, 1});
+    loop.RunPending();
+    EXPECT_EQ(window.paints, 2);
+    window.Show();
+    loop.RunPending();
+    EXPECT_EQ(backend.Screen().PixelAt({20, 9}), kRed);
+}
+
+TEST_F(Loop, ADestroyedWindowGetsNothingMore) {
+    window.SetTimer(1, 1ms);
+    clock.Advance(1ms);
+    backend.Tap({15, 5});
+    window.Post({WM_CLOSE});
+    window.Post({1});
+    window.on["destroy"] = [&] { window.Destroy(); };
+    loop.RunPending();
+
+    EXPECT_THAT(log, ElementsAre("message 16", "destroy"));
+    EXPECT_EQ(window.SetTimer(1, 1ms), 0U);
+    EXPECT_EQ(Id(), kNoWindow);
+}
+
+TEST_F(Loop, MessagesReachOurOwnWindowAndOtherPrograms) {
+    const WindowId other = backend.AddForeignWindow(u"Other", 42);
+    const TopLevelWindow peer = TopLevelWindow::Find(u"Other").value();
+    EXPECT_FALSE(TopLevelWindow::Find(u"Othe"));
+    EXPECT_EQ(TopLevelWindow{Id()}.Send({1, 5, 2}), 3);
+    EXPECT_EQ(peer.Send({2}), 0);
+    TopLevelWindow::Broadcast({3});
+    loop.RunPending();
+
+    EXPECT_THAT(log, ElementsAre("message 1", "message 3"));
+    EXPECT_THAT(backend.TakeReceived(other), ElementsAre(Received{{2}, true}, Received{{3}, false}));
+}
+
+TEST(RegisterMessage, GivesEachNameANumberOfItsOwn) {
+    const MessageId first = RegisterMessage(u"first");
+    EXPECT_GE(first, 0xC000U);
+    EXPECT_NE(RegisterMessage(u"second"), first);
+    EXPECT_EQ(RegisterMessage(u"first"), first);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,228 @@
+#include "Platform/Windowing/X11Backend.h"
+
+#include "Probe.h"
+#include "Support/Sandbox.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <future>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Words = std::array<std::uint32_t, 5>;
+
+template <typename Block>
+auto Own(Block* block) {
+    return std::unique_ptr<Block, void (*)(void*)>{block, std::free};
+}
+
+class Server {
+public:
+    Server() {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const std::string descriptor = std::to_string(ends[1]);
+        m_process = fork();
+        if (m_process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "800x480x24", "-noreset",
+                   nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            name += digit;
+        close(ends[0]);
+    }
+    ~Server() { Stop(); }
+
+    void Stop() {
+        if (m_process > 0 && kill(m_process, SIGTERM) == 0)
+            waitpid(std::exchange(m_process, 0), nullptr, 0);
+    }
+
+    std::string name = ":";
+
+private:
+    pid_t m_process;
+};
+
+/// Another program, written from the protocol's description alone.
+class Peer {
+public:
+    ~Peer() { xcb_disconnect(m_x); }
+
+    xcb_atom_t Atom(std::string_view name) {
+        return Own(xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 0, name.size(), name.data()), nullptr))
+            ->atom;
+    }
+
+    xcb_window_t Create(xcb_window_t parent) {
+        const xcb_window_t window = xcb_generate_id(m_x);
+        xcb_create_window(m_x, 0, window, parent, 0, 0, 800, 480, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0,
+                          nullptr);
+        return window;
+    }
+
+    /// Unmapped, and inside a frame.
+    xcb_window_t CreateTakingPart(std::string_view title, std::uint32_t processId) {
+        const xcb_window_t window = Create(Create(root));
+        const std::uint32_t one = 1;
+        xcb_change_property(m_x, 0, window, Atom("_VELT_WINDOW"), XCB_ATOM_CARDINAL, 32, 1, &one);
+        xcb_change_property(m_x, 0, window, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &processId);
+        xcb_change_property(m_x, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, title.size(), title.data());
+        Sync();
+        return window;
+    }
+
+    void Map(xcb_window_t window) { xcb_map_window(m_x, window); }
+
+    void Say(xcb_window_t to, std::string_view type, const Words& words, std::uint8_t format = 32) {
+        xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, format, 0, to, Atom(type), {}};
+        std::ranges::copy(words, event.data.data32);
+        xcb_send_event(m_x, 0, to, 0, reinterpret_cast<const char*>(&event));
+        Sync();
+    }
+
+    Words Hear(std::string_view type) {
+        const auto event = Own(reinterpret_cast<xcb_client_message_event_t*>(xcb_wait_for_event(m_x)));
+        EXPECT_EQ(event->type, Atom(type));
+        EXPECT_EQ(event->format, 32);
+        return std::to_array(event->data.data32);
+    }
+
+    std::uint32_t PixelAt(Point point) {
+        const auto image = Own(xcb_get_image_reply(
+            m_x, xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, point.x, point.y, 1, 1, ~0U), nullptr));
+        return *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get())) & 0xFFFFFF;
+    }
+
+    xcb_window_t Foremost() {
+        const auto tree = Own(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, root), nullptr));
+        return xcb_query_tree_children(tree.get())[tree->children_len - 1];
+    }
+
+    void Sync() { Atom("WM_NAME"); }
+
+private:
+    xcb_connection_t* m_x = xcb_connect(nullptr, nullptr);
+
+public:
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
+};
+
+class X11 : public testing::Test {
+protected:
+    X11() {
+        window.on["init"] = [this] { window.SetTitle(u"Ours"); };
+    }
+
+    WindowId Open() {
+        window.Open();
+        return backend->ListWindows().at(0);
+    }
+
+    /// Serves what the server has sent so far, and lets it catch up with what that caused.
+    void Settle() {
+        backend->ListWindows();
+        loop.RunPending();
+        backend->ListWindows();
+    }
+
+    Server server;
+    support::ScopedSetting display{"DISPLAY", server.name};
+    Peer peer;
+    std::unique_ptr<Backend> backend = X11Backend::Connect();
+    MessageLoop loop{*backend};
+    Log log;
+    Probe window{log};
+};
+
+TEST(X11Connect, GivesNothingWithoutADisplay) {
+    const support::ScopedSetting display{"DISPLAY", ""};
+    EXPECT_EQ(X11Backend::Connect(), nullptr);
+}
+
+TEST_F(X11, PostsAndSendsToAFramedWindowAndKeepsWhatArrivesMeanwhile) {
+    const WindowId ours = Open();
+    peer.CreateTakingPart("Other", 4242);
+    const TopLevelWindow other = TopLevelWindow::Find(u"Other").value();
+    EXPECT_EQ(other.ProcessId(), 4242);
+    EXPECT_EQ(TopLevelWindow{ours}.ProcessId(), getpid());
+
+    other.Post({5, -1, 2});
+    EXPECT_EQ(peer.Hear("_VELT_POST"), (Words{5, 0xFFFFFFFF, 2}));
+
+    // Unanswered at first: the late answer must not be taken for the next one.
+    EXPECT_EQ(other.Send({6}), std::nullopt);
+    const Words late = peer.Hear("_VELT_SEND");
+    auto answering = std::async(std::launch::async, [&] {
+        const Words sent = peer.Hear("_VELT_SEND");
+        peer.Say(ours, "_VELT_POST", {8});
+        peer.Say(late[3], "_VELT_REPLY", {late[4], 111});
+        peer.Say(sent[3], "_VELT_REPLY", {sent[4], 0xFFFFFFFE});
+        return sent;
+    });
+    EXPECT_EQ(other.Send({WM_COPYDATA, 0, 1325}), -2);
+    EXPECT_THAT(answering.get(), ElementsAre(0x4A, 0, 1325, testing::_, testing::_));
+    EXPECT_THAT(log, ElementsAre());
+    loop.RunUntil([&] { return !log.empty(); });
+    EXPECT_THAT(log, ElementsAre("message 8"));
+}
+
+TEST_F(X11, AnswersSendsAndIgnoresNonsense) {
+    const WindowId ours = Open();
+    const xcb_window_t replies = peer.Create(peer.root);
+    constexpr WindowId kVanished = 0x7654321;
+    peer.Say(ours, "_VELT_POST", {1}, 8);
+    peer.Say(ours, "WM_PROTOCOLS", {2});
+    peer.Say(ours, "_VELT_SEND", {3, 0, 0, kVanished, 1});
+    peer.Say(ours, "_VELT_SEND", {4, 0xFFFFFFFF, 2, replies, 77});
+    loop.RunUntil([&] { return log.size() == 2; });
+
+    EXPECT_THAT(log, ElementsAre("message 3", "message 4"));
+    EXPECT_EQ(peer.Hear("_VELT_REPLY"), (Words{77, 0xFFFFFFFD}));
+    EXPECT_EQ(TopLevelWindow{kVanished}.Send({1}), std::nullopt);
+    EXPECT_EQ(TopLevelWindow{kVanished}.ProcessId(), std::nullopt);
+}
+
+TEST_F(X11, ATopMostWindowIsPaintedWholeAndComesBackInFront) {
+    const WindowId ours = Open();
+    window.ink = Color{1, 2, 3};
+    window.Move({0, -48, 800, 528});
+    window.MakeTopMost();
+    Settle();
+    EXPECT_EQ(peer.PixelAt({0, 0}), 0x010203U);
+    EXPECT_EQ(peer.PixelAt({799, 479}), 0x010203U);
+
+    window.ink = Color{4, 5, 6};
+    peer.Map(peer.Create(peer.root));
+    peer.Sync();
+    Settle();
+    Settle();
+    EXPECT_EQ(peer.Foremost(), ours);
+    EXPECT_EQ(peer.PixelAt({400, 200}), 0x040506U);
+}
+
+class X11Quit : public X11, public testing::WithParamInterface<int> {};
+
+TEST_P(X11Quit, EndsTheModalDialogsInOrder) {
+    Probe inner{log, "inner "};
+    window.on["init"] = [&] { window.Post({1}); };
+    window.on["message 1"] = [&] { inner.DoModal(); };
+    inner.on["init"] = [&] { GetParam() != 0 ? void(raise(GetParam())) : server.Stop(); };
+    window.DoModal();
+    EXPECT_THAT(log, ElementsAre("message 1", "inner destroy", "destroy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalOrLostDisplay, X11Quit, testing::Values(SIGTERM, SIGINT, 0));
+
+} // namespace
+} // namespace platform
