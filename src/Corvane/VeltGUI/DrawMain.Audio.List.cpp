@@ -1,0 +1,124 @@
+#include "Corvane/VeltGUI/DrawMain.h"
+
+#include "Corvane/VeltGUI/ListIcons.h"
+#include "Corvane/VeltGUI/Painting.h"
+
+using namespace painting;
+
+namespace {
+
+enum TitleIcon { FolderTitle, ListTitle, DiscTitle };
+
+int RowIcon(const CLumo422StringData& page, int row, int otherRowsIcon) {
+    return page.m_nAttributes[ATTRIBUTE_CURRENT] == row + 1 ? list_icon::Playing : otherRowsIcon;
+}
+
+int IPodIcon(int itemType) {
+    constexpr std::array kIcons{26, 14, 18, 22, 6, 30, 34, 38};
+    return InRange(itemType, 1, kIcons.size()) ? kIcons[itemType - 1] : list_icon::Unknown;
+}
+
+struct InfoPage {
+    int mode;
+    PageCan page;
+    int lines;
+};
+
+constexpr InfoPage kInfoPages[] = {
+    {AUDIO_MODE_CD_INFO, PageCan::CdInfo, 2},    {AUDIO_MODE_MP3_INFO, PageCan::Mp3File, 2},
+    {AUDIO_MODE_USB_INFO, PageCan::UsbFile, 2},  {AUDIO_MODE_MP3_INFO3, PageCan::Mp3Tags, 3},
+    {AUDIO_MODE_USB_INFO3, PageCan::UsbTags, 3}, {AUDIO_MODE_MYMUSIC_INFO3, PageCan::MyMusicInfo, 3},
+};
+
+} // namespace
+
+void CDrawMain::DrawCDList(CDC& dc) {
+    DrawMediaList(dc, Page422::CdList, DiscTitle, list_icon::Track);
+}
+
+void CDrawMain::DrawMP3List(CDC& dc) {
+    DrawMediaList(dc, Page422::Mp3List, FolderTitle, list_icon::Track);
+}
+
+void CDrawMain::DrawMP3List2(CDC& dc) {
+    DrawMediaList(dc, Page422::Mp3List2, FolderTitle, list_icon::Folder);
+}
+
+void CDrawMain::DrawUSBList(CDC& dc) {
+    DrawMediaList(dc, Page422::UsbList, FolderTitle, list_icon::Track);
+}
+
+void CDrawMain::DrawUSBList2(CDC& dc) {
+    DrawMediaList(dc, Page422::UsbList2, FolderTitle, list_icon::Folder);
+}
+
+void CDrawMain::DrawMyMusicList(CDC& dc) {
+    DrawMediaList(dc, Page422::MyMusicList, ListTitle, list_icon::Track);
+}
+
+void CDrawMain::DrawMyMusicEditList(CDC& dc) {
+    const CLumo422StringData& page = Page(Page422::MyMusicEditList);
+    DrawListPagePanel(dc);
+    if (page.m_nLineCount < 2)
+        return;
+    DrawListTitle(dc, page.GetLine(0), ListTitle);
+    DrawListBody(dc, page, [&](Text text, int row, bool lit) {
+        DrawListRowText(dc, text, row, lit);
+        DrawListRowIcons(dc, row, RowIcon(page, row, list_icon::Track));
+        DrawRowCheckBox(dc, Status().editChecks >> row & 1, row, lit);
+    });
+}
+
+void CDrawMain::DrawIPodList(CDC& dc) {
+    const CLumo422StringData& page = Page(Page422::IPodList);
+    if (!DrawMediaListHead(dc, page, FolderTitle))
+        return;
+    DrawListBody(dc, page, [&](Text text, int row, bool lit) {
+        DrawListRowText(dc, text, row, lit);
+        DrawListRowIcons(dc, row, IPodIcon(page.m_nAttributes[ATTRIBUTE_FIRST_ROW_KIND + row]));
+    });
+}
+
+void CDrawMain::DrawMediaList(CDC& dc, Page422 pageId, int titleIcon, int otherRowsIcon) {
+    const CLumo422StringData& page = Page(pageId);
+    if (!DrawMediaListHead(dc, page, titleIcon))
+        return;
+    DrawListBody(dc, page, [&](Text text, int row, bool lit) {
+        DrawListRowText(dc, text, row, lit);
+        DrawListRowIcons(dc, row, RowIcon(page, row, otherRowsIcon));
+    });
+}
+
+/// Draws the panel and the title, which an empty folder has too. False when there are no rows.
+bool CDrawMain::DrawMediaListHead(CDC& dc, const CTextPage& page, int titleIcon) {
+    DrawListPagePanel(dc);
+    if (page.m_nLineCount >= 1)
+        DrawListTitle(dc, page.GetLine(0), titleIcon);
+    return page.m_nLineCount >= 2;
+}
+
+void CDrawMain::DrawInfoPopup(CDC& dc) {
+    const auto* info = std::find_if(std::begin(kInfoPages), std::end(kInfoPages),
+                                    [&](const InfoPage& row) { return row.mode == Mode(); });
+    if (info == std::end(kInfoPages))
+        return;
+
+    // A page of two lines has no album, which is the first icon.
+    const int firstIcon = m_bmpTrackInfoIcons.Picture().frames - info->lines;
+    CopyFrame(dc, m_bmpInfoTitleBar, layout::kInfoTitleBar);
+    for (int line = 0; line < info->lines; ++line)
+        CopyFrame(dc, m_bmpTrackInfoIcons, layout::kInfoIcons[line], firstIcon + line);
+
+    const CTextPage& page = Page(info->page);
+    if (page.m_nLineCount < info->lines)
+        return;
+    for (int line = 0; line < info->lines; ++line)
+        DrawText(dc, {20, {239, 233, 237}}, layout::kInfoTexts[line], page.GetLine(line));
+    DrawPopupButtons(dc, POPUP_BUTTONS_CLOSE);
+}
+
+void CDrawMain::DrawReadingScreen(CDC& dc, Text text) {
+    m_nSpinnerFrame = (m_nSpinnerFrame + 1) % m_bmpSpinner.Picture().frames;
+    CopyFrame(dc, m_bmpSpinner, layout::kSpinner, m_nSpinnerFrame);
+    DrawText(dc, {20, kMessageGrey, TextAlign::Center}, layout::kSourceMessage, text);
+}

@@ -1,0 +1,138 @@
+#include "Corvane/VeltGUI/DrawMain.h"
+
+#include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Text.h"
+
+using namespace painting;
+using platform::Format;
+
+namespace {
+
+enum Cover { NoteCover, UsbCover, LibraryCover, DiscCover };
+
+constexpr int kPlayStateScan = 6;
+constexpr int kTrackScanFrame = 1;
+constexpr TextForm kHint{20, kMessageGrey, TextAlign::Center};
+
+} // namespace
+
+/// What the five players have in common, whichever field of its record each keeps it in.
+struct CDrawMain::Player {
+    template <typename Record>
+    Player(const Record& record, int progressValue, Page422 page, Cover cover)
+        : time(record.playTime.Get()), state(record.playState), repeatMode(record.repeatMode),
+          progress(progressValue), trackPage(page), defaultCover(cover) {}
+
+    std::u16string time;
+    int state;
+    int repeatMode;
+    int progress;
+    Page422 trackPage;
+    Cover defaultCover;
+};
+
+void CDrawMain::DrawCDPlay(CDC& dc) {
+    const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
+    DrawFolderLine(dc, false, Format(u"트랙 %02d", disc.trackOrTotal));
+    DrawPlayer(dc, {disc, disc.trackOrProgress, Page422::DiscTrack, DiscCover});
+    if (Mode() == AUDIO_MODE_CD_PLAY2) {
+        const CTextPage& page = Page(PageCan::CdText);
+        if (page.m_nLineCount < 3)
+            return;
+        DrawArtistLine(dc, page.GetLine(0));
+        DrawTitleLine(dc, page.GetLine(2));
+    }
+    DrawVoiceRecognitionIcon(dc);
+}
+
+void CDrawMain::DrawMP3Play(CDC& dc) {
+    const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
+    DrawTrackNumber(dc, disc.trackOrTotal);
+    DrawPlayer(dc, {disc, disc.trackOrProgress, Page422::DiscTrack, DiscCover});
+    if (Mode() == AUDIO_MODE_MP3_PLAY)
+        DrawFileLines(dc, Page(PageCan::Mp3File));
+    else
+        DrawTagLines(dc, Page(PageCan::Mp3Tags));
+}
+
+void CDrawMain::DrawUSBPlay(CDC& dc) {
+    const AudioUSBPlayInfo& usb = *m_store->GetAudioUSBPlayInfo();
+    DrawTrackNumber(dc, usb.trackOrProgress);
+    DrawPlayer(dc, {usb, usb.progress, Page422::UsbTrack, UsbCover});
+    if (Mode() == AUDIO_MODE_USB_PLAY)
+        DrawFileLines(dc, Page(PageCan::UsbFile));
+    else
+        DrawTagLines(dc, Page(PageCan::UsbTags));
+}
+
+void CDrawMain::DrawIPodPlay(CDC& dc) {
+    const AudioIPODPlayInfo& ipod = *m_store->GetAudioIPODPlayInfo();
+    DrawTrackOfTotal(dc, ipod.trackOrProgress, ipod.trackOrTotal);
+    DrawPlayer(dc, {ipod, ipod.progress, Page422::IPodTrack, NoteCover});
+    DrawTagLines(dc, Page(PageCan::IPod));
+}
+
+void CDrawMain::DrawMyMusicPlay(CDC& dc) {
+    const CTextPage& page = Page(PageCan::MyMusic);
+    if (page.m_nLineCount < 2)
+        return;
+    const AudioMyMusicPlayInfo& music = *m_store->GetAudioMyMusicPlayInfo();
+    DrawPlayer(dc, {music, music.progress, Page422::MyMusicTrack, LibraryCover});
+    DrawArtistLine(dc, page.GetLine(0));
+    DrawTitleLine(dc, page.GetLine(1));
+    DrawTrackOfTotal(dc, music.trackOrProgress, music.trackOrTotal);
+    DrawVoiceRecognitionIcon(dc);
+}
+
+void CDrawMain::DrawAux(CDC& dc) {
+    CopyFrame(dc, m_bmpSourcePicture, layout::kSourcePicture);
+    DrawText(dc, kHint, layout::kSourceMessage, kAuxMessage);
+    DrawVoiceRecognitionIcon(dc);
+}
+
+void CDrawMain::DrawBTAudio(CDC& dc) {
+    const CTextPage& page = Page(PageCan::BtAudio);
+    if (page.m_nLineCount < 2)
+        return;
+    DrawDefaultCover(dc, NoteCover);
+    DrawTitleLine(dc, page.GetLine(0));
+    DrawArtistLine(dc, page.GetLine(1));
+    DrawVoiceRecognitionIcon(dc);
+    DrawText(dc, kHint, layout::kBtAudioHint, u"튠 노브를 누르면 재생/정지 됩니다.");
+}
+
+void CDrawMain::DrawPlayer(CDC& dc, const Player& player) {
+    const AudioSource source = SourceOfMode(Mode());
+    if (player.state == kPlayStateScan && source != AudioSource::IPod)
+        DrawScanIcon(dc, kTrackScanFrame);
+    else
+        DrawPlayStateIcon(dc, player.state);
+    DrawPlayModeIcon(dc, player.repeatMode);
+    DrawPlayTime(dc, player.time);
+    DrawPlayProgress(dc, player.progress, player.state);
+
+    DrawCoverFrame(dc);
+    if (player.progress > 0 && HasAlbumArt(source, player.trackPage))
+        DrawAlbumArt(dc);
+    else
+        DrawDefaultCover(dc, player.defaultCover);
+}
+
+/// Folder and file name. Like the lines, the voice icon waits for the page.
+void CDrawMain::DrawFileLines(CDC& dc, const CTextPage& page) {
+    if (page.m_nLineCount < 2)
+        return;
+    DrawFolderLine(dc, true, page.GetLine(0));
+    DrawTitleLine(dc, page.GetLine(1));
+    DrawVoiceRecognitionIcon(dc);
+}
+
+/// Album, artist and title.
+void CDrawMain::DrawTagLines(CDC& dc, const CTextPage& page) {
+    if (page.m_nLineCount < 3)
+        return;
+    DrawFolderLine(dc, false, page.GetLine(0));
+    DrawArtistLine(dc, page.GetLine(1));
+    DrawTitleLine(dc, page.GetLine(2));
+    DrawVoiceRecognitionIcon(dc);
+}

@@ -1,0 +1,86 @@
+#include "Corvane/VeltGUI/DrawMain.h"
+
+#include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Text.h"
+
+using namespace layout;
+using namespace painting;
+using platform::Format;
+
+namespace {
+
+constexpr Color kUnderCursor{35, 20, 0};
+
+constexpr TextForm kLarge{32, kValueBlue, TextAlign::Center};
+constexpr TextForm kSmall{22, kValueBlue, TextAlign::Center};
+constexpr TextForm kBoldLarge{22, kValueBlue, TextAlign::Center, 18, platform::kWeightBold};
+constexpr TextForm kBoldSmall{17, kValueBlue, TextAlign::Center, 10, platform::kWeightBold};
+
+struct ClockTexts {
+    explicit ClockTexts(const AudioClockSettingInfo& clock)
+        : hour(Format(u"%2d", clock.hour)), minute(Format(u"%02d", clock.minute)),
+          amPm(clock.timeFormat == 0 ? u"AM" : u"PM"), year(Format(u"%04d", clock.year)),
+          month(Format(u"%02d", clock.month)), day(Format(u"%02d", clock.day)),
+          weekday(Format(u"%s요일", DayName(clock.dayCode))) {}
+
+    static const char16_t* DayName(int dayCode) {
+        constexpr std::array kFromMonday{u"월", u"화", u"수", u"목", u"금", u"토"};
+        return InRange(dayCode, 0, kFromMonday.size() - 1) ? kFromMonday[dayCode] : u"일";
+    }
+
+    std::u16string hour, minute, amPm, year, month, day, weekday;
+};
+
+} // namespace
+
+struct CDrawMain::ClockField {
+    Text text;
+    TextForm form;
+    Rect textArea;
+    const CSkinBitmap* lit = nullptr; ///< the weekday has none
+    int frame = 0;
+    Rect litArea = textArea;
+};
+
+void CDrawMain::DrawTimeSetPage(CDC& dc) {
+    const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
+    DrawValuePage(dc, m_bmpTimeSetPanel, u"시계/날짜>시간변경");
+    DrawClockFields(dc, {{texts.hour, kLarge, kTimeTexts[0], &m_bmpTimeFieldsLit, 0, kTimeFields[0]},
+                         {texts.minute, kLarge, kTimeTexts[1], &m_bmpTimeFieldsLit, 1, kTimeFields[1]},
+                         {texts.amPm, kSmall, kTimeAmPmText, &m_bmpValueBoxLit, 0, kTimeAmPmField}});
+}
+
+void CDrawMain::DrawDateSetPage(CDC& dc) {
+    const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
+    DrawValuePage(dc, m_bmpDateSetPanel, u"시계/날짜>날짜변경");
+    DrawClockFields(dc, {{texts.year, kLarge, kDateTexts[0], &m_bmpDateFieldsLit, 0, kDateFields[0]},
+                         {texts.month, kLarge, kDateTexts[1], &m_bmpDateFieldsLit, 1, kDateFields[1]},
+                         {texts.day, kLarge, kDateTexts[2], &m_bmpDateFieldsLit, 2, kDateFields[2]},
+                         {texts.weekday, kSmall, kDateWeekdayText}});
+}
+
+void CDrawMain::DrawClockDateSet(CDC& dc) {
+    const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
+    DrawValuePage(dc, m_bmpClockDateSetPanel, {});
+    DrawClockFields(dc, {{texts.hour, kBoldLarge, kClockSetTimeFields[0], &m_bmpClockDateSetTimeLit, 0},
+                         {texts.minute, kBoldLarge, kClockSetTimeFields[1], &m_bmpClockDateSetTimeLit, 1},
+                         {texts.amPm, kBoldSmall, kClockSetAmPmField, &m_bmpClockDateSetAmPmLit},
+                         {texts.year, kBoldLarge, kClockSetDateFields[0], &m_bmpClockDateSetDateLit, 0},
+                         {texts.month, kBoldLarge, kClockSetDateFields[1], &m_bmpClockDateSetDateLit, 1},
+                         {texts.day, kBoldLarge, kClockSetDateFields[2], &m_bmpClockDateSetDateLit, 2},
+                         {texts.weekday, kBoldSmall, kClockSetWeekdayField}});
+}
+
+/// The fields come in the order in which the head unit's cursor visits them.
+void CDrawMain::DrawClockFields(CDC& dc, std::initializer_list<ClockField> fields) {
+    int subItem = 0;
+    for (const ClockField& field : fields) {
+        TextForm form = field.form;
+        if (++subItem == Audio().setupSubItem) {
+            form.color = kUnderCursor;
+            if (field.lit)
+                KeyFrame(dc, *field.lit, field.litArea, field.frame);
+        }
+        DrawText(dc, form, field.textArea, field.text);
+    }
+}
