@@ -1,6 +1,7 @@
 #include "ModuleSim/Scenario.h"
 
 #include "ModuleSim/Payloads.h"
+#include "Platform/Core/CodePage.h"
 
 #include <gmock/gmock.h>
 
@@ -43,10 +44,16 @@ TEST(Scenario, StatementsBecomeTheirPayloads) {
           {0x80, 0x34, 0x21, 0x86, 0x00, 0xAC, 0x3C, 0xD8, 0xB5, 0xDF}}},
         {R"(422 02 04 "A" "")", {{0x16, 0x20, 14, 0, 0x7F, 0, 0, 0, 0, 0, 2, 4, 2, 'A', 0, 2, 0, 0}}},
         {R"(422 02 31 "ab")", {{0x16, 0x20, 12, 0, 0x7F, 0, 0, 0, 0, 0, 2, 0x31, 2, 0, 'a', 'b'}}},
-        {R"(422 02 04 "가")", {{0x16, 0x20, 11, 0, 0x7F, 0, 0, 0, 0, 0, 2, 4, 2, 0xB0, 0xA1}}},
     };
     for (const auto& [text, payloads] : cases)
         EXPECT_EQ(PayloadsOf(text), payloads) << text;
+}
+
+TEST(Scenario, KoreanTravelsInCodePage949) {
+    if (!platform::HasCodePageConverter())
+        GTEST_SKIP() << "this C library has no converter modules";
+    EXPECT_THAT(PayloadsOf(R"(422 02 04 "가")"),
+                ElementsAre(Bytes{0x16, 0x20, 11, 0, 0x7F, 0, 0, 0, 0, 0, 2, 4, 2, 0xB0, 0xA1}));
 }
 
 TEST(Scenario, FaultsTakeTheirOptions) {
