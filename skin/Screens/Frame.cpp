@@ -1,0 +1,106 @@
+// What surrounds every audio screen: background, titles, status row, volume and the clocks.
+#include "Screens/Screens.h"
+
+namespace skin {
+namespace {
+
+using namespace layout;
+
+/// The stereo sign is copied over the top of the status row and the volume ends above its foot, so the
+/// icons keep to the rows between.
+void DrawStatusIcon(Canvas& canvas, const Icon& icon, const Rect& slot, Color color) {
+    const int top = kStereoIcon.Bottom() - slot.y;
+    canvas.Draw(icon, Rows(slot, top, kVolumeFrame.Bottom() - kStereoIcon.Bottom()), 18, color);
+}
+
+void AddStatusIcon(Skin& skin, Id id, const Icon& icon, const Rect& slot) {
+    skin.Add(id, slot, On(kGround), [&](Canvas& canvas) { DrawStatusIcon(canvas, icon, slot, kActive); });
+}
+
+void AddStatusRow(Skin& skin) {
+    AddStatusIcon(skin, Id::DiscIcon, icon::kDisc, kDiscIcon);
+    for (const Icon& state : {icon::kBluetooth, icon::kBluetoothDownload, icon::kHandset})
+        AddStatusIcon(skin, Id::BluetoothIcons, state, kBluetoothIcon);
+    AddStatusIcon(skin, Id::UsbIcon, icon::kUsbPlug, kUsbIcon);
+    AddStatusIcon(skin, Id::AuxIcon, icon::kJackLying, kAuxIcon);
+    AddIcons(skin, Id::LockIcon, KeyedOn(kGround), 19, kLit, {icon::kLock});
+
+    skin.Add(Id::StereoIcon, kStereoIcon, On(kGround), [](Canvas& canvas) {
+        DrawChip(canvas, Rows(kStereoIcon, 0, kVolumeFrame.y - kStereoIcon.y), "STEREO", kActive, kGround);
+    });
+    for (const std::string_view state : {"인식중", "분석중", "안내중"})
+        skin.Add(Id::VoiceRecognitionIcons, kVoiceRecognitionIcon, KeyedOn(kGround), [&](Canvas& canvas) {
+            canvas.Box(kVoiceRecognitionIcon, kActiveShade, kActive, kVoiceRecognitionIcon.height / 2.0);
+            canvas.Draw(icon::kMicrophone, Columns(kVoiceRecognitionIcon, 9, 18), 17, kActive);
+            canvas.Text(state, Columns(kVoiceRecognitionIcon, 27, 48), kCaptionType, kInk);
+        });
+}
+
+void AddVolume(Skin& skin) {
+    constexpr Rect kTrack = Inset(kVolumeBar, 0, 4);
+    skin.Add(Id::VolumeFrame, kVolumeFrame, On(kGround), [&](Canvas& canvas) {
+        canvas.Draw(icon::kSpeaker, Columns(kVolumeFrame, 1, 22), 20, kInk);
+        canvas.Fill(kTrack, kHairline, 2);
+    });
+    skin.Add(Id::VolumeBar, kVolumeBar, On(kGround),
+             [&](Canvas& canvas) { canvas.Fill(kTrack, kActive, 2); });
+    AddWords(skin, Id::VolumeMinMax, On(kGround), kCaptionType, kInk, Align::Centre, {"MIN", "MAX"});
+    AddDigits(skin, Id::VolumeDigits, KeyedOn(kGround), {9, 0, kInk, true});
+}
+
+void AddClocks(Skin& skin) {
+    // It is not filled, since a popup shows the same digits on the bare ground.
+    skin.Add(Id::ClockPanel, kClockPanel, On(kGround), [](Canvas& canvas) {
+        DrawBackground(canvas);
+        canvas.Box(kTallPanel, kGround, kHairline, kPanelRadius);
+        canvas.Fill({kTallPanel.x, kDateLine.y - 18, kTallPanel.width, 1}, kHairline);
+    });
+    AddWords(skin, Id::AudioOffTitle, On(kGround), kTitleType, kSoftInk, Align::Left, {"AUDIO OFF"});
+    AddDigits(skin, Id::ClockDigits, KeyedOn(kGround), {65, ':'});
+    AddWords(skin, Id::ClockAmPm, KeyedOn(kGround), {34, false}, kSoftInk, Align::Left, {"AM", "PM"});
+    AddDigits(skin, Id::CornerClockDigits, KeyedOn(kGround), {13, ':'});
+    AddWords(skin, Id::CornerClockAmPm, On(kGround), kCaptionType, kSoftInk, Align::Right, {"AM", "PM"});
+    AddDigits(skin, Id::SpareDigits, KeyedOn(kGround), {17, ':'});
+}
+
+void AddAutoHideButton(Skin& skin) {
+    for (const std::string_view time : {"3sec", "5sec", "7sec", "OFF"})
+        skin.Add(Id::AutoHideButton, g_rcAutoHideButton, On(kGround), [&](Canvas& canvas) {
+            DrawFace(canvas, g_rcAutoHideButton, State::Normal);
+            canvas.Text("TIMER", Rows(g_rcAutoHideButton, 7, 14), kSmallType, kSoftInk);
+            canvas.Text(time, Rows(g_rcAutoHideButton, 22, 22), kButtonType, kInk);
+        });
+}
+
+} // namespace
+
+void DrawBackground(Canvas& canvas) {
+    DrawFace(canvas, g_rcCloseButton, State::Normal);
+    canvas.Draw(icon::kClose, g_rcCloseButton, 30, kInk);
+    DrawStatusIcon(canvas, icon::kDisc, kDiscIcon, kUnlit);
+    DrawStatusIcon(canvas, icon::kBluetooth, kBluetoothIcon, kUnlit);
+    DrawStatusIcon(canvas, icon::kUsbPlug, kUsbIcon, kUnlit);
+    DrawStatusIcon(canvas, icon::kJackLying, kAuxIcon, kUnlit);
+    DrawUnlitClimate(canvas);
+}
+
+Image DrawProgramIcon() {
+    constexpr Rect kIcon{0, 0, 32, 32};
+    return CutOut(kIcon, On(kGround), [&](Canvas& canvas) {
+        canvas.Draw(icon::kFan, Rows(kIcon, 0, 28), 22, kActive);
+        canvas.Fill(Inset(Rows(kIcon, 26, 3), 5, 0), kLit, 1);
+    });
+}
+
+void AddFrame(Skin& skin) {
+    skin.Add(Id::Background, kFullCanvas, On(kGround), DrawBackground);
+    AddAutoHideButton(skin);
+    AddWords(skin, Id::SourceTitle, On(kGround), kTitleType, kInk, Align::Left,
+             {"CD", "iPOD", "RADIO", "AM", "FM 1", "FM 2", "USB", "AUX", "PHONE", "SETUP", "BT Audio",
+              "My Music"});
+    AddStatusRow(skin);
+    AddVolume(skin);
+    AddClocks(skin);
+}
+
+} // namespace skin

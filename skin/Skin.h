@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Bmp.h"
+#include "Canvas.h"
+
+#include "Corvane/VeltGUI/SkinPictures.h"
+
+#include <functional>
+#include <map>
+
+namespace skin {
+
+using Id = PictureId;
+using Drawing = std::function<void(Canvas&)>;
+
+/// What a picture will lie on.
+struct Ground {
+    Color color;
+    bool keyed = false;
+};
+
+/// For a picture that is copied whole: it carries its ground.
+constexpr Ground On(Color color) {
+    return {color, false};
+}
+
+/// For a keyed picture: its edges are blended with the ground, and the key is only where nothing was drawn.
+constexpr Ground KeyedOn(Color color) {
+    return {color, true};
+}
+
+/// What a drawing shows at one place of the screen.
+Image CutOut(const Rect& place, Ground ground, const Drawing& drawing);
+
+/// The pictures, as they are put together from their frames.
+class Skin {
+public:
+    /// Adds the next frame of a picture, beside the last or below it as its size asks.
+    void Add(Id id, const Rect& place, Ground ground, const Drawing& drawing);
+
+    /// Adds all frames of a picture whose frames go to one place.
+    void AddFrames(Id id, const Rect& place, Ground ground,
+                   const std::function<void(Canvas&, int frame)>& drawing);
+
+    /// Throws unless the frames that were added fill the picture.
+    const Image& Finished(Id id) const;
+
+private:
+    struct Sheet {
+        Image image;
+        Point next{};
+    };
+    std::map<Id, Sheet> m_sheets;
+};
+
+} // namespace skin
