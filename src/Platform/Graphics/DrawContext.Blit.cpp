@@ -25,9 +25,17 @@ void CopyRow(pixels::Xrgb8888, std::span<std::uint32_t> to, const std::uint8_t* 
     std::memmove(to.data(), row + x * sizeof(std::uint32_t), to.size_bytes());
 }
 
-/// Every pixel is written, under a mask, since a skipped store would keep the loop from being vectorised.
 template <typename Reader>
 void CopyRowKeyed(Reader reader, std::span<std::uint32_t> to, const std::uint8_t* row, int x, Color key) {
+    const auto narrowKey = reader.Narrow(key);
+    for (std::uint32_t& pixel : to)
+        if (const auto narrow = reader.Load(row, x++); narrow != narrowKey)
+            pixel = reader.Widen(narrow);
+}
+
+/// Every pixel is written, under a mask, since a skipped store would keep the loop from being vectorised.
+void CopyRowKeyed(pixels::Rgb555 reader, std::span<std::uint32_t> to, const std::uint8_t* row, int x,
+                  Color key) {
     const auto narrowKey = reader.Narrow(key);
     for (std::uint32_t& pixel : to) {
         const auto narrow = reader.Load(row, x++);

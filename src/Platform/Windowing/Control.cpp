@@ -60,12 +60,13 @@ void DrawPanel(DrawContext& dc, const Rect& area, Color face, Color edge) {
     FillRounded(dc, Inset(area, 1), kCornerRadius - 1, face);
 }
 
-/// The lines stand in the middle of the box's height.
+/// Centred text is centred both ways; other text starts at the top, so that a row of labels lines up.
 void DrawFitted(DrawContext& dc, const Rect& box, std::u16string_view text, const TextStyle& style) {
     const TextLayout layout = FitText(style.font, text, box.GetSize());
     dc.SetTextStyle({layout.font, style.color, style.align});
-    Point anchor{style.align == TextAlign::Center ? box.x + box.width / 2 : box.x,
-                 box.y + std::max(box.height - layout.Height(), 0) / 2};
+    Point anchor = box.TopLeft();
+    if (style.align == TextAlign::Center)
+        anchor = anchor + Point{box.width / 2, std::max(box.height - layout.Height(), 0) / 2};
     for (const std::u16string_view line : layout.lines) {
         dc.Text(anchor, box, line);
         anchor.y += layout.font.height;
