@@ -1,0 +1,61 @@
+#include "Corvane/CorvaneApp.h"
+
+#include "Corvane/CorvaneDlg.h"
+#include "Platform/Core/Files.h"
+#include "Platform/Core/Process.h"
+#include "Platform/Core/Text.h"
+
+namespace {
+
+constexpr std::u16string_view kInstanceMutexName = u"Global\\{3E69A401-2464-4d2d-AFA5-EF2DB0270FD5}";
+constexpr std::u16string_view kProcessFileExtension = u"proc";
+constexpr std::size_t kMaxProcessLineLength = 63;
+
+std::optional<platform::NamedMutex> g_hInstanceMutex;
+
+void WriteProcessFile(std::u16string_view path) {
+    platform::ReplaceFile(path, platform::ToUtf8(platform::Format(u"%d\r\n", platform::CurrentProcessId())));
+}
+
+void ActivateFirstInstance(std::u16string_view processFile) {
+    const std::optional<std::string> line = platform::ReadFile(processFile, kMaxProcessLineLength);
+    if (!line)
+        return;
+    const int processId = line->empty() ? -1 : platform::ParseLeadingInt(platform::FromUtf8(*line));
+    platform::TopLevelWindow::Enumerate([processId](platform::TopLevelWindow window) {
+        return ActivateInstanceWindowProc(window, processId);
+    });
+}
+
+} // namespace
+
+bool CCorvaneApp::InitInstance() {
+    if (!IsFirstInstance())
+        return false;
+    CCorvaneDlg dialog;
+    dialog.DoModal();
+    g_hInstanceMutex.reset();
+    return false;
+}
+
+bool CCorvaneApp::IsFirstInstance() {
+    // A mutex that cannot be made must not keep the display from starting.
+    const bool first = g_hInstanceMutex.emplace(kInstanceMutexName).GetStatus() !=
+                       platform::NamedMutex::Status::AlreadyExists;
+    if (const std::optional<std::u16string> processFile = GetProgramFilePath(kProcessFileExtension)) {
+        if (first)
+            WriteProcessFile(*processFile);
+        else
+            ActivateFirstInstance(*processFile);
+    }
+    return first;
+}
+
+bool ActivateInstanceWindowProc(platform::TopLevelWindow window, int processId) {
+    if (window.ProcessId() != processId)
+        return true;
+    window.Show();
+    window.BringToFront();
+    window.Post({WM_ACTIVATE_INSTANCE});
+    return false;
+}

@@ -1,0 +1,96 @@
+// The overlay's four modes, and hiding by itself.
+#include "Corvane/CorvaneDlg.h"
+
+#include "Corvane/AudioModes.h"
+#include "Corvane/Globals.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The full canvas is one bar taller than the screen; its top rows lie above the edge.
+constexpr platform::Rect kFullFrame{0, -48, 800, 528};
+constexpr platform::Rect kHiddenFrame{0, 480, 800, 480};
+constexpr platform::Rect kTopBarFrame{0, 0, 800, 48};
+constexpr platform::Rect kBottomBarFrame{0, 432, 800, 48};
+
+/// By auto-hide index. Any other index means never.
+constexpr std::array<platform::Milliseconds, 3> kAutoHideDelays{3s, 5s, 7s};
+
+} // namespace
+
+void CCorvaneDlg::ShowFullOverlay() {
+    if (!CanShow())
+        return;
+    if (m_bStayUp)
+        StopTimer(m_nTimerAutoHide);
+    else
+        RestartAutoHideFromSettings();
+    if (!IsFull())
+        PostNaviOverlayShown(1, NAVI_SHOWN_FULL);
+    ShowAs(OVERLAY_FULL, kFullFrame);
+}
+
+void CCorvaneDlg::ShowBar(OverlayMode bar) {
+    if (!CanShow())
+        return;
+    RestartAutoHideFromSettings();
+    if (IsFull() || IsHidden()) {
+        PostNaviOverlayShown(0, bar == OVERLAY_AHU_BAR ? NAVI_SHOWN_AHU_BAR : NAVI_SHOWN_AUDIO_BAR);
+        SendNaviOverlayCopyData();
+    }
+    ShowAs(bar, m_bBarAtTop ? kTopBarFrame : kBottomBarFrame);
+}
+
+void CCorvaneDlg::ShowAs(OverlayMode mode, const platform::Rect& frame) {
+    g_drawMain.SetLayout(mode);
+    Move(frame);
+    Show();
+    BringToFront();
+    m_nOverlayMode = mode;
+    KeepOverlayForMode(g_stateStore.GetAudioDisplayMode());
+}
+
+void CCorvaneDlg::HideOverlay() {
+    PostNaviOverlayHidden(IsFull());
+    Hide();
+    Move(kHiddenFrame);
+    CancelAutoHide();
+    g_drawMain.SetLayout(OVERLAY_HIDDEN);
+    m_nOverlayMode = OVERLAY_HIDDEN;
+    SendNaviOverlayCopyData();
+}
+
+void CCorvaneDlg::RaiseOverlay(OverlayMode bar) {
+    if (IsFull())
+        ShowFullOverlay();
+    else
+        ShowBar(bar);
+    KeepOverlayForMode(g_stateStore.GetAudioDisplayMode());
+}
+
+// The file is read at every show, so an edit takes effect without a restart.
+void CCorvaneDlg::RestartAutoHideFromSettings() {
+    m_config.Load();
+    m_nAutoHideIndex = m_config.GetAutoHideIndex();
+    StartAutoHideTimer(m_nAutoHideIndex);
+}
+
+void CCorvaneDlg::StartAutoHideTimer(int index) {
+    StopTimer(m_nTimerAutoHide);
+    if (m_bDownloadPending || m_bStayUp)
+        return;
+    if (index >= 0 && index < std::ssize(kAutoHideDelays))
+        m_nTimerAutoHide = SetTimer(TIMER_AUTO_HIDE, kAutoHideDelays[index]);
+    g_drawMain.SetAutoHideIndex(index);
+}
+
+void CCorvaneDlg::CancelAutoHide() {
+    StopTimer(m_nTimerAutoHide);
+    m_bStayUp = false;
+}
+
+void CCorvaneDlg::KeepOverlayForMode(int audioDisplayMode) {
+    if (modes::KeepsOverlayUp(audioDisplayMode))
+        StopTimer(m_nTimerAutoHide);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Beside the program it says that an image waits to be offered; on the first removable store, that a
+/// download is pending. Its contents are never read.
+inline constexpr std::u16string_view kMarkerFileName = u"DEVEZUDA.cfg";
+
+/// Device types for GetStoreVolumes.
+inline constexpr std::uint32_t kRemovableMedia = 1U << 31;
+inline constexpr std::uint32_t kFixedMedia = 1U << 0;
+
+std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
+std::u16string_view FileNameOf(std::u16string_view path);
+
+/// The running program's folder, without a closing backslash.
+bool GetExeDirectory(std::u16string& dir);
+
+/// The path of the file beside the program that has the program's name and this extension.
+std::optional<std::u16string> GetProgramFilePath(std::u16string_view extension);
+
+bool IsFileReadable(std::u16string_view path);
+inline bool FileExists(std::u16string_view path) {
+    return IsFileReadable(path);
+}
+
+/// The volumes whose device type has a bit of the mask.
+std::vector<std::u16string> GetStoreVolumes(std::uint32_t deviceTypeMask);
