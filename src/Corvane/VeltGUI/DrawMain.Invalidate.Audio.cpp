@@ -4,9 +4,9 @@ using namespace layout;
 
 namespace {
 
-/// What only an audio screen has above its panel, and so what comes and goes with the power. The volume
-/// frame covers the four status icons.
-constexpr std::array kAbovePanel{kVolumeFrame, kLockIcon, kVoiceRecognitionIcon, kStereoIcon};
+/// What only an audio screen has above its panel, and so what comes and goes with the power.
+constexpr std::array kAbovePanel{kVolumeFrame, kDiscIcon, kBluetoothIcon,        kUsbIcon,
+                                 kAuxIcon,     kLockIcon, kVoiceRecognitionIcon, kStereoIcon};
 
 constexpr Rect SlotOf(const Rect& icon) {
     return {icon.x, icon.y, kStatusIconSlotWidth, icon.height};
