@@ -12,12 +12,17 @@ build = cmake --preset $1 $2 --log-level=WARNING >/dev/null && cmake --build bui
 # Most tests wait on a line or a timer, so more of them than cores can run at once.
 check = ctest --test-dir build/$1 -j $$((2 * $(JOBS))) --output-on-failure --no-tests=error
 
-.PHONY: all test test-asan test-tsan test-arm fuzz bench format lint install clean
+.PHONY: all run test test-asan test-tsan test-arm fuzz bench format lint install clean
 .NOTPARALLEL:
 
 all:
 	$(NEED)
 	$(call build,release,-DCORVANE_TESTS=OFF)
+
+run:
+	$(NEED) run
+	$(call build,release,-DCORVANE_TESTS=OFF)
+	@scripts/run build/release build/tour
 
 test:
 	$(NEED) test
