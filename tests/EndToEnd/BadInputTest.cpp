@@ -1,0 +1,149 @@
+#include "EndToEnd/CarTest.h"
+
+#include <limits>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class BadInput : public CarTest {
+protected:
+    /// Throws unless the overlay still obeys messages and touches.
+    void ExpectWorkingOverlay() {
+        ShowFullScreen();
+        car.Touch(kCloseButton);
+        car.AwaitHidden();
+    }
+};
+
+TEST_F(BadInput, HalvernIsMissing) {
+    fs::remove(car.programFolder.Path() / "Halvern.dll");
+    car.Start();
+    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : Loading DLL error : "), 17) << car.Trace();
+    ExpectWorkingOverlay();
+}
+
+TEST_F(BadInput, HalvernLacksExports) {
+    fs::copy_file(INCOMPLETE_HALVERN, car.programFolder.Path() / "Halvern.dll",
+                  fs::copy_options::overwrite_existing);
+    car.Start();
+    EXPECT_THAT(car.Trace(), Not(HasSubstr("Loading DLL error")));
+    ExpectWorkingOverlay();
+}
+
+TEST_F(BadInput, ThereIsNoSerialPort) {
+    car.environment["VELT_COM3"] = car.card.Path() / "no-such-tty";
+    car.Start();
+    EXPECT_THAT(car.Trace(), HasSubstr("Failed to intialize the object."));
+    ExpectWorkingOverlay();
+}
+
+TEST_F(BadInput, TheSerialPortVanishes) {
+    car.Start();
+    car.AwaitModule();
+    car.module.Unplug();
+    ExpectWorkingOverlay();
+}
+
+TEST_F(BadInput, ThereIsNoDisplay) {
+    car.environment["DISPLAY"] = "";
+    car.program = car.Launch();
+    EXPECT_EQ(car.AwaitExit(), 1);
+    EXPECT_EQ(Count(car.Trace(), "\n"), 1) << car.Trace();
+}
+
+TEST_F(BadInput, GarbageSettingsReadAsZero) {
+    car.programFolder.Write("Corvane.cfg", "\xFF\xFE junk\n" + std::string(5000, 'x'));
+    car.Start();
+    car.Post(navisim::kShowAudioBar);
+    car.AwaitMessage(kShownAudioBar);
+    car.AwaitMessage(kHiddenFromBar); // by the shortest auto-hide time
+}
+
+TEST_F(BadInput, UnwritableSettingsAreKeptInMemory) {
+    // Permissions would not stop root; a folder in the file's place stops everybody.
+    const fs::path settings = car.programFolder.Path() / "Corvane.cfg";
+    car.Start();
+    car.Post(navisim::kShowAudioBar);
+    car.AwaitOverlay(kBottomBar);
+    fs::remove(settings);
+    fs::create_directory(settings);
+
+    car.Touch(kBottomBarPositionButton);
+    car.AwaitOverlay(kTopBar);
+    ASSERT_EQ(car.Stop(SIGTERM), 0) << car.Trace();
+
+    car.Start();
+    car.Post(navisim::kShowFull);
+    car.AwaitMessage(kShownFull);
+    EXPECT_TRUE(fs::is_directory(settings));
+}
+
+TEST_F(BadInput, StartsAgainAfterBeingKilledAndReplacesTheStaleProcessId) {
+    car.Start();
+    car.AwaitModule();
+    ASSERT_EQ(car.Stop(SIGKILL), -SIGKILL);
+
+    car.Start();
+    EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(car.program->Id()) + "\r\n");
+    car.AwaitModule();
+    ExpectVehicleData();
+}
+
+TEST_F(BadInput, ASecondStartWithAWrongProcessIdJustEnds) {
+    car.Start();
+    car.AwaitMessage(kOverlayNotice);
+    for (const char* contents : {"", "junk", "99999999999999999999\r\n"}) {
+        car.programFolder.Write("Corvane.proc", contents);
+        const auto second = car.Launch();
+        car.Await("the second's end", [&] { return second->Status().has_value(); });
+        EXPECT_EQ(second->Status(), 0) << car.Trace();
+    }
+    car.Post(navisim::kHide);
+    car.Await("a message", [&] { return !car.heard.empty(); });
+    EXPECT_EQ(car.heard.front(), kHiddenFromBar) << "the overlay came up in between";
+}
+
+TEST_F(BadInput, TheNavigationHangsAndThenVanishes) {
+    car.Start();
+    car.navigationHangs = true;
+    ExpectWorkingOverlay();
+
+    // It goes while the program may still be waiting for its answer.
+    car.navigation.reset();
+    ExpectWorkingOverlay();
+}
+
+TEST_F(BadInput, NonsenseMessagesChangeNothing) {
+    car.Start();
+    car.AwaitMessage(kOverlayNotice);
+
+    // Among them the usual numbers of paint, timer, touch and key messages, and registered ones.
+    const xcb_window_t overlay = car.Overlay();
+    for (const std::uint32_t id : {0x0U, 0x2U, 0xFU, 0x4AU, 0x100U, 0x111U, 0x113U, 0x201U, 0x400U, 0x59FU,
+                                   0x8000U, 0xC000U, 0xC001U, 0xFFFFFFFFU}) {
+        for (const std::int32_t value : {-1, 2, 11, 13, 1001, std::numeric_limits<std::int32_t>::min()}) {
+            car.Probe().Post(overlay, {id, value, value});
+            ASSERT_TRUE(car.Probe().Send(overlay, {id, value, value}, 60s)) << id << '\n' << car.Trace();
+        }
+    }
+
+    car.Post(navisim::kShowClimateBar);
+    car.Await("a message", [&] { return !car.heard.empty(); });
+    EXPECT_EQ(car.heard.front(), kShownClimateBar);
+    ExpectWorkingOverlay();
+}
+
+} // namespace
+} // namespace e2e

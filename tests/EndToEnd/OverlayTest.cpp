@@ -1,0 +1,156 @@
+#include "EndToEnd/CarTest.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using Overlay = CarTest;
+
+TEST_F(Overlay, StartsHiddenTellsTheNavigationAndShowsTheVehicle) {
+    car.Start();
+    car.Await("both messages", [&] { return car.heard.size() >= 2; });
+    EXPECT_THAT(car.heard, ElementsAre(kHiddenFromBar, kOverlayNotice));
+    car.AwaitHidden();
+
+    car.AwaitModule();
+    ExpectVehicleData();
+}
+
+TEST_F(Overlay, EachModeHasItsGeometryAndIsAnnounced) {
+    car.Start();
+    const struct {
+        navisim::Message order;
+        Area area;
+        navisim::Message shown;
+        navisim::Message hidden;
+    } modes[] = {
+        {navisim::kShowFull, kFullScreen, kShownFull, kHiddenFromFull},
+        {navisim::kShowClimateBar, kBottomBar, kShownClimateBar, kHiddenFromBar},
+        {navisim::kShowAudioBar, kBottomBar, kShownAudioBar, kHiddenFromBar},
+    };
+    for (const auto& mode : modes) {
+        const navisim::Pixels map = car.Look(kBottomBar);
+        car.Post(mode.order);
+        car.AwaitMessage(mode.shown);
+        car.AwaitOverlay(mode.area);
+        car.AwaitChange(kBottomBar, map);
+
+        car.navigation->Paint(navisim::Pixels(800 * 480));
+        car.Post(navisim::kHide);
+        car.AwaitMessage(mode.hidden);
+        car.AwaitMessage(kOverlayNotice);
+        car.AwaitHidden();
+    }
+}
+
+TEST_F(Overlay, TouchesLeadThroughEveryMode) {
+    car.Start();
+    ShowFullScreen();
+    for (const auto& [panel, shown] :
+         {std::pair{kClimatePanel, kShownClimateBar}, std::pair{kAudioPanel, kShownAudioBar}}) {
+        car.Touch(panel);
+        car.AwaitMessage(shown);
+        car.AwaitOverlay(kBottomBar);
+        car.Touch(kBottomBarMiddle);
+        car.AwaitOverlay(kFullScreen);
+    }
+    car.Touch(kCloseButton);
+    car.AwaitHidden();
+
+    car.Post(navisim::kShowAudioBar);
+    car.AwaitOverlay(kBottomBar);
+    car.Touch(kBottomBarHideButton);
+    car.AwaitHidden();
+}
+
+TEST_F(Overlay, AClimatePopupRequestRaisesTheBarWhichHidesByItself) {
+    car.programFolder.Write("Corvane.cfg", "0\r\n0\r\n0\r\n0\r\n");
+    car.Start();
+    car.AwaitModule();
+
+    car.module.Send(modulesim::Relayed(0x3132, {0x02, 0x10}));
+    car.AwaitMessage(kShownClimateBar);
+    car.AwaitMessage(kHiddenFromBar);
+    car.AwaitHidden();
+}
+
+TEST_F(Overlay, TheBarsPositionSurvivesARestart) {
+    car.Start();
+    car.Post(navisim::kShowClimateBar);
+    car.AwaitOverlay(kBottomBar);
+    car.Touch(kBottomBarPositionButton);
+    car.AwaitOverlay(kTopBar);
+    ASSERT_EQ(car.Stop(SIGTERM), 0);
+    EXPECT_EQ(car.programFolder.Read("Corvane.cfg"), "3\r\n1\r\n0\r\n0\r\n");
+
+    car.Start();
+    car.Post(navisim::kShowAudioBar);
+    car.AwaitOverlay(kTopBar);
+}
+
+TEST_F(Overlay, ASecondStartActivatesTheFirstAndExits) {
+    car.Start();
+    const auto second = car.Launch();
+    car.Await("the second's end", [&] { return second->Status().has_value(); });
+    EXPECT_EQ(second->Status(), 0) << car.Trace();
+    car.AwaitMessage(kShownFull);
+    car.AwaitOverlay(kFullScreen);
+    EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(car.program->Id()) + "\r\n");
+}
+
+TEST_F(Overlay, IgnoresAPostedCloseAndASentQuitButObeysAPostedQuit) {
+    car.Start();
+    car.Post({navisim::kClose});
+    EXPECT_TRUE(car.Probe().Send(car.Overlay(), navisim::kQuit, 60s));
+    ShowFullScreen();
+
+    car.Post(navisim::kQuit);
+    EXPECT_EQ(car.AwaitExit(), 0) << car.Trace();
+}
+
+TEST_F(Overlay, ASentCloseAndAnInterruptEndItInOrder) {
+    car.Start();
+    car.Probe().Send(car.Overlay(), {navisim::kClose}, 500ms);
+    EXPECT_EQ(car.AwaitExit(), 0) << car.Trace();
+
+    car.Start();
+    EXPECT_EQ(car.Stop(SIGINT), 0) << car.Trace();
+}
+
+TEST_F(Overlay, QuitsWhileMessagesPourIn) {
+    car.Start();
+    car.AwaitModule();
+    car.module.Play(modulesim::ParseScenario(R"(
+        relay 3006 50 00 00 00 00 00 00 0C
+        can 20 50 0001 0002 "폴더" "제목"
+        picture 50
+        relay 3006 E0 00 00 00 00 00 00 0D
+        repeat)"));
+    car.AwaitMessage(kShownFull);
+    car.Post(navisim::kQuit);
+    EXPECT_EQ(car.AwaitExit(), 0) << car.Trace();
+}
+
+TEST_F(Overlay, ObeysNaviSimsVerbs) {
+    const auto say = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), NAVISIM);
+        Process naviSim{words, car.environment, "/dev/null"};
+        car.Await("NaviSim's end", [&] { return naviSim.Status().has_value(); });
+        return naviSim.Status();
+    };
+    EXPECT_EQ(say({"show"}), 1) << "nobody is there to obey";
+
+    car.Start();
+    car.AwaitMessage(kOverlayNotice);
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"disable"}, {"show"}, {"enable"}, {"show", "audio"}})
+        EXPECT_EQ(say(words), 0);
+    car.AwaitOverlay(kBottomBar);
+    car.Await("both messages", [&] { return car.heard.size() >= 2; });
+    EXPECT_THAT(car.heard, ElementsAre(kShownAudioBar, kOverlayNotice));
+}
+
+} // namespace
+} // namespace e2e
