@@ -13,7 +13,7 @@ void DrawPanel(Canvas& canvas, const Rect& box) {
 
 void DrawTitledPanel(Canvas& canvas, std::string_view title) {
     DrawPanel(canvas, layout::kPanel);
-    canvas.Text(title, layout::kPageTitle, kLabelType, kLit, Align::Left);
+    canvas.Text(title, layout::kPageTitle, {kLabelType.size, false}, kLit, Align::Left);
 }
 
 void DrawFace(Canvas& canvas, const Rect& box, State state) {

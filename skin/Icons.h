@@ -63,8 +63,8 @@ inline constexpr Icon kMute{"M 16 8.5 L 23 15.5 M 23 8.5 L 16 15.5", kSpeaker.fi
 inline constexpr Icon kDisc{"O 12 12 10.5 O 12 12 2.8 A 12 12 6.8 195 255 A 12 12 6.8 15 75"};
 inline constexpr Icon kUsbStick{"M 8 9 V 1.5 H 16 V 9 R 5.5 9 13 13.5 2.5",
                                 "R 10 4 1.4 2 0 R 12.6 4 1.4 2 0"};
-inline constexpr Icon kUsbPlug{"M 15 8 H 23 V 16 H 15 R 1 5.5 14 13 2.5",
-                               "R 18 10 2.2 1.4 0 R 18 12.6 2.2 1.4 0"};
+inline constexpr Icon kUsbPlug{"M 17 7.5 H 28 V 16.5 H 17",
+                               "R -4 5 21 14 3 R 22 9.6 3 1.6 0 R 22 12.8 3 1.6 0"};
 inline constexpr Icon kJack{
     "M 12 1.5 V 10 M 10.5 5 H 13.5 M 10.5 7.5 H 13.5 R 8.5 10.5 7 8 1.5 M 12 18.5 V 23"};
 inline constexpr Icon kJackLying{"M 14 12 H 26 M 21.5 10 V 14 M 18 10 V 14 R 3 7 11 10 2 M -2 12 H 3"};
