@@ -28,7 +28,7 @@ inline constexpr std::u16string_view kAuxMessage = u"외부기기가 연결되�
 inline constexpr int kMaxVolume = 45;
 
 /// AudioStatusInfo::btState
-enum BluetoothState { BT_STATE_CONNECTED = 1, BT_STATE_DOWNLOADING = 2, BT_STATE_PHONE = 3 };
+enum BluetoothLinkState { BT_STATE_CONNECTED = 1, BT_STATE_DOWNLOADING = 2, BT_STATE_PHONE = 3 };
 
 enum class Page422 {
     StationName = 0,
