@@ -1,0 +1,136 @@
+#include "ModuleSim/Module.h"
+#include "Platform/Core/Files.h"
+#include "Support/OverlayRig.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using platform::ListFolder;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kImage = "QV01-CAN-A-V12.bin";
+constexpr const char* kMarker = "DEVEZUDA.cfg";
+const std::string kContents(100, 'x');
+
+constexpr platform::Point kYes{300, 310};
+constexpr platform::Point kStart{600, 295};
+constexpr platform::Message kUpdated{0x5A2, 0, 0};
+constexpr int kStatusText = 1003;
+
+class FirmwareOffer : public testing::Test, public OverlayRig {
+protected:
+    void AcceptOffer(const modulesim::Identity& identity = {}) {
+        programFolder.Write(kImage, kContents);
+        programFolder.Write(kMarker, "");
+        Identify(identity);
+        Post({0x59F, 11, 1});
+        Tap(kYes);
+    }
+
+    bool BothFilesRemain() const { return programFolder.Read(kImage) && programFolder.Read(kMarker); }
+    void SetUp() override { Start(); }
+};
+
+class SystemDialog : public testing::Test, public OverlayRig {
+protected:
+    void SetUp() override {
+        Start();
+        Identify();
+        dialog = &OpenSystemDialog();
+        m_port.emplace("VELT_COM3", module.Path());
+    }
+
+    void Download() {
+        Tap(kStart);
+        ASSERT_FALSE(dialog->IsItemEnabled(platform::IDCANCEL));
+        for (int step = 0; step < 2000 && !dialog->IsItemEnabled(platform::IDCANCEL); ++step) {
+            Advance(20ms);
+            module.Poll(m_now += 20ms);
+        }
+        module.TakeReceived();
+        Advance(4s);
+    }
+
+    /// Halvern runs in real time, and identifies itself when it has the port again.
+    bool LinkReopens() {
+        for (int attempt = 0; attempt < 3000; ++attempt, std::this_thread::sleep_for(10ms)) {
+            module.Poll(m_now);
+            for (const modulesim::Bytes& payload : module.TakeReceived())
+                if (payload[0] == 0x09)
+                    return true;
+        }
+        return false;
+    }
+
+    modulesim::Module module{{.identity = std::nullopt, .baud = 0}};
+    platform::Dialog* dialog = nullptr;
+
+private:
+    std::optional<support::ScopedSetting> m_port;
+    std::chrono::milliseconds m_now{0};
+};
+
+} // namespace
+
+TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
+    for (const modulesim::Identity other :
+         {modulesim::Identity{.version = 12}, {.letter = '*'}, {.letter = '?'}}) {
+        AcceptOffer(other);
+        EXPECT_THAT(ListFolder(store.ProductPath()), IsEmpty());
+    }
+    AcceptOffer();
+    EXPECT_EQ(store.Read(kImage), kContents);
+    EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_FALSE(programFolder.Read(kImage) || programFolder.Read(kMarker));
+}
+
+TEST_F(FirmwareOffer, AFailedCopyLeavesNothingOnTheStore) {
+    std::filesystem::create_directory(store.Path() / kImage);
+    AcceptOffer();
+    EXPECT_THAT(ListFolder(store.ProductPath()), ElementsAre(u"QV01-CAN-A-V12.bin"));
+    EXPECT_TRUE(BothFilesRemain());
+}
+
+TEST_F(FirmwareOffer, NothingIsDeletedWhenTheProgramRunsFromTheStore) {
+    const support::ScopedSetting stores{"VELT_STORES", programFolder.Path()};
+    AcceptOffer();
+    EXPECT_TRUE(BothFilesRemain());
+}
+
+TEST_F(SystemDialog, ShowsTheVersionsAndIgnoresStartWithoutAnImage) {
+    EXPECT_EQ(dialog->GetItemText(1004), u"V 1.0");
+    EXPECT_EQ(dialog->GetItemText(1006), u"QV01-CAN-A [ZR3]");
+    Tap(kStart);
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"");
+    EXPECT_TRUE(dialog->IsItemEnabled(platform::IDCANCEL));
+}
+
+TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
+    store.Write(kImage, kContents);
+    module.Inject(
+        {.kind = modulesim::Fault::Kind::Silence, .request = modulesim::Request::Data, .packet = 1});
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"응답이 없어서 F/W 업데이트에 실패 했습니다.");
+    EXPECT_EQ(store.Read(kImage), kContents);
+    EXPECT_THAT(TakeNaviMessages(), Not(Contains(kUpdated)));
+
+    module.ClearFaults();
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
+    EXPECT_FALSE(store.Read(kImage));
+    EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
+    EXPECT_TRUE(LinkReopens());
+}
+
+TEST_F(SystemDialog, TheLinkIsReopenedWhenTheDownloadDoesNotStart) {
+    store.Write("QV01-CAN-A-V12|.bin", kContents); // a fourth token in the start string
+    Tap(kStart);
+    EXPECT_TRUE(dialog->IsItemEnabled(platform::IDCANCEL));
+    EXPECT_TRUE(LinkReopens());
+}

@@ -1,0 +1,245 @@
+#include "Support/OverlayRig.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using modulesim::Bytes;
+using modulesim::Relayed;
+using platform::Color;
+using platform::Message;
+using platform::Rect;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Rect kHidden{};
+constexpr Rect kFull{0, -48, 800, 528};
+constexpr Rect kTopBar{0, 0, 800, 48};
+constexpr Rect kBottomBar{0, 432, 800, 48};
+
+constexpr Message kShowFull{0x59F, 11, 1};
+constexpr Message kShowClimateBar{0x59F, 11, 0};
+constexpr Message kHide{0x59F, 10, 0};
+constexpr Message kCopyData{0x4A, 0, 1325};
+
+// The head unit's mode codes
+constexpr std::uint8_t kOff = 0, kRadio = 1, kUsb = 80, kUsbList = 81, kUsbReading = 86, kAux = 128,
+                       kPhoneMenu = 144, kSetup = 224;
+
+class Overlay : public testing::Test, public OverlayRig {
+protected:
+    void SetUp() override {
+        Start();
+        Identify();
+    }
+
+    void SetMode(std::uint8_t code, std::uint8_t popup = 0) { Send(Relayed(0x3006, {code, popup})); }
+    void KeyCommand(std::uint8_t flagAndType) { Send(Relayed(0x363d, {0, 0, 0, 0, 0, 0, 0, flagAndType})); }
+
+    void SendAll(const std::vector<Bytes>& payloads) {
+        for (const Bytes& payload : payloads)
+            Send(payload);
+    }
+
+    std::vector<int> TakeCommands() {
+        std::vector<int> codes;
+        for (const Message& message : TakeNaviMessages())
+            if (message.id == 0x5A0)
+                codes.push_back(message.wParam);
+        return codes;
+    }
+
+    std::vector<std::uint32_t> Pixels(const Rect& onScreen) const {
+        const platform::Surface screen = backend.Screen();
+        std::vector<std::uint32_t> pixels;
+        for (int y = onScreen.y; y < onScreen.Bottom(); ++y)
+            for (const std::uint32_t pixel : screen.Row(y).subspan(onScreen.x, onScreen.width))
+                pixels.push_back(pixel);
+        return pixels;
+    }
+
+    /// Whether `action` changes that part of the screen.
+    bool Changes(const Rect& onScreen, const std::function<void()>& action) const {
+        const auto before = Pixels(onScreen);
+        action();
+        return Pixels(onScreen) != before;
+    }
+};
+
+} // namespace
+
+TEST_F(Overlay, StartsHiddenAndObeysTheNavigation) {
+    EXPECT_THAT(TakeNaviMessages(), ElementsAre(Message{0x59E, 0, -1}, kCopyData));
+    Post(kShowFull);
+    EXPECT_EQ(Frame(), kFull);
+    Post(kShowClimateBar);
+    Post({0x59F, 11, 2});
+    EXPECT_EQ(Frame(), kBottomBar);
+    EXPECT_THAT(TakeNaviMessages(), ElementsAre(Message{0x59D, 1, -1}, Message{0x59D, 0, 0}, kCopyData));
+
+    Post({0x59F, 12, 0});
+    Post(kShowFull);
+    EXPECT_EQ(Frame(), kBottomBar);
+    Post(kHide);
+    EXPECT_EQ(Frame(), kHidden);
+}
+
+TEST_F(Overlay, OnlyTheExpectedModuleOpensTheGate) {
+    for (const modulesim::Identity other : {modulesim::Identity{.letter = 'C'}, {.vehicle = 18}}) {
+        Identify(other);
+        SetMode(kRadio);
+        EXPECT_EQ(Frame(), kHidden);
+    }
+    KeyCommand(0x11);
+    EXPECT_THAT(TakeCommands(), ElementsAre(256));
+
+    Identify({.letter = 'K'});
+    SetMode(kRadio);
+    EXPECT_EQ(Frame(), kBottomBar);
+}
+
+TEST_F(Overlay, AudioStateDecidesWhatComesUpAndForHowLong) {
+    const struct {
+        std::uint8_t mode, popup;
+        Rect frame;
+        bool stays;
+        std::vector<int> commands;
+    } steps[] = {
+        {kRadio, 0, kBottomBar, false, {139}}, {kRadio, 0, kHidden, false, {}},
+        {kRadio, 8, kFull, false, {}},         {kUsbList, 0, kBottomBar, true, {139}},
+        {kAux, 0, kBottomBar, false, {140}},   {kPhoneMenu, 0, kFull, true, {140}},
+        {kOff, 0, kBottomBar, false, {139}},   {kSetup, 0, kFull, true, {139}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        Post(kHide);
+        SetMode(step.mode, step.popup);
+        Advance(4999ms);
+        EXPECT_EQ(Frame(), step.frame);
+        Advance(1ms);
+        EXPECT_EQ(Frame(), step.stays ? step.frame : kHidden);
+        EXPECT_EQ(TakeCommands(), step.commands);
+    }
+}
+
+TEST_F(Overlay, KeysSteerTheNavigationOnlyWhileTheHeadUnitHasNoUseForThem) {
+    const std::pair<Bytes, int> keys[] = {
+        {{0, 0, 2, 0, 0}, 118}, {{0, 1, 2, 0, 0}, 119}, {{0, 4, 2, 0, 0}, 120}, {{0, 5, 2, 0, 0}, 121},
+        {{1, 4, 0, 0, 0}, 118}, {{1, 3, 0, 0, 0}, 119}, {{2, 8, 0, 0, 0}, 112}, {{2, 9, 0, 0, 0}, 113},
+        {{3, 0, 0, 0, 0}, 114}, {{3, 1, 0, 0, 0}, 115}, {{3, 2, 0, 0, 0}, 512}, {{3, 7, 0, 0, 0}, 513},
+        {{4, 0, 0, 0, 0}, 121}, {{4, 0, 0, 1, 0}, 120},
+    };
+    for (const auto& [key, command] : keys) {
+        Send(modulesim::Message(0x2003, key));
+        EXPECT_THAT(TakeCommands(), ElementsAre(command));
+        EXPECT_EQ(Frame(), kHidden);
+    }
+    SetMode(kRadio);
+    TakeCommands();
+    for (const auto& [key, command] : keys) {
+        Post(kHide);
+        Send(modulesim::Message(0x2003, key));
+        EXPECT_THAT(TakeCommands(), IsEmpty());
+        EXPECT_EQ(Frame(), kBottomBar);
+    }
+}
+
+TEST_F(Overlay, ADelayedKeyCommandHoldsBackTheLinkButNotTheScreen) {
+    Post(kShowFull);
+    for (const std::uint8_t command : {0x01, 0x02, 0x13})
+        KeyCommand(command);
+    EXPECT_EQ(Frame(), kHidden);
+    Post(kShowClimateBar);
+    EXPECT_EQ(Frame(), kBottomBar);
+    Advance(499ms);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    Advance(1ms);
+    EXPECT_THAT(TakeCommands(), ElementsAre(112, 126, 257));
+}
+
+TEST_F(Overlay, TouchesMoveBetweenTheModes) {
+    Post(kShowFull);
+    const std::pair<platform::Point, Rect> touches[] = {
+        {{400, 200}, kBottomBar}, {{400, 450}, kFull}, {{400, 420}, kBottomBar},
+        {{760, 450}, kTopBar},    {{400, 20}, kFull},  {{740, 40}, kHidden},
+    };
+    for (const auto& [point, frame] : touches) {
+        Tap(point);
+        EXPECT_EQ(Frame(), frame) << point.x << ',' << point.y;
+    }
+    SetMode(kSetup);
+    Tap({740, 40});
+    EXPECT_EQ(Frame(), kFull);
+}
+
+TEST_F(Overlay, SavingOneSettingKeepsTheOther) {
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
+    Post(kShowClimateBar);
+    Tap({760, 450});
+    Post(kHide);
+    KeyCommand(0x04);
+    Advance(8s);
+    ASSERT_EQ(Frame(), kFull);
+    Tap({50, 40});
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "2\r\n1\r\n0\r\n0\r\n");
+}
+
+TEST_F(Overlay, SettingsSurviveGarbageAndAFailedSaveIsReported) {
+    CConfigFile config;
+    programFolder.Write("Corvane.cfg", "junk\n5\n-4\n7");
+    EXPECT_TRUE(config.Load());
+    EXPECT_TRUE(config.Save());
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
+
+    std::filesystem::create_directory(programFolder.Path() / ".Corvane.cfg.new"); // blocks the draft
+    config.SetAutoHideIndex(2);
+    EXPECT_FALSE(config.Save());
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
+}
+
+TEST_F(Overlay, TimersTurnTheSpinnerAndTheClock) {
+    KeyCommand(0x04);
+    constexpr Rect kClock{253, 158, 294, 92};
+    EXPECT_FALSE(Changes(kClock, [&] { Advance(59s); }));
+    EXPECT_TRUE(Changes(kClock, [&] { Advance(1s); }));
+
+    SetMode(kUsbReading);
+    constexpr Rect kSpinner{332, 142, 136, 118};
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_FALSE(Changes(kSpinner, [&] { Advance(499ms); }));
+        EXPECT_TRUE(Changes(kSpinner, [&] { Advance(1ms); }));
+    }
+}
+
+TEST_F(Overlay, ShowsAKoreanTitleAndAlbumArtUntilTheNextTrack) {
+    KeyCommand(0x04);
+    SetMode(kUsb);
+    Send(Relayed(0x3104, {0, 0, 0xA0, 90}));
+    constexpr Rect kTitle{285, 212, 383, 31};
+    for (const char* title : {"봄날", "가을"})
+        EXPECT_TRUE(Changes(kTitle, [&] {
+            SendAll(modulesim::CanText({32, kUsb, 0, 0, 0, 0}, {{"a"}, {title}}));
+        }));
+
+    const auto art = testing::Each(Color{131, 129, 131}.ToPixel());
+    constexpr Rect kCover{165, 145, 100, 100};
+    SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x92)));
+    Advance(40ms);
+    EXPECT_THAT(Pixels(kCover), art);
+    Send(modulesim::Text422({4, 0x50}, {{"next"}}));
+    EXPECT_THAT(Pixels(kCover), testing::Not(art));
+}
+
+TEST_F(Overlay, ShowsASetTemperatureOnThePanelAndOnTheBar) {
+    Send(Relayed(0x316a, {0, 0x30}));
+    Send(Relayed(0x3132, {1, 0x10, 0, 0x10})); // on, and asks to be shown
+    ASSERT_EQ(Frame(), kBottomBar);
+    Send(Relayed(0x3131, {12, 0, 0, 0, 12}));
+    EXPECT_TRUE(Changes({145, 444, 14, 20}, [&] { Send(Relayed(0x3131, {13, 0, 0, 0, 255})); }));
+    EXPECT_EQ(Pixels({112, 444, 14, 20}), Pixels({126, 444, 14, 20})); // 22.5
+
+    Post(kShowFull);
+    EXPECT_FALSE(Changes({43, 410, 19, 26}, [&] { Send(Relayed(0x3131, {14, 0, 0, 0, 255})); }));
+    EXPECT_TRUE(Changes({62, 410, 19, 26}, [&] { Send(Relayed(0x3131, {16, 0, 0, 0, 255})); }));
+}
