@@ -1,0 +1,143 @@
+#include "CECommonFiles/Serial/Serial.h"
+#include "ModuleSim/PseudoTerminal.h"
+#include "Support/Sandbox.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using modulesim::Bytes;
+
+constexpr auto kInvalidArgument = static_cast<CSerial::ErrorCode>(0x80070057);
+
+class SerialTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(port.Open8N1(u"COM3:", 115200), 0); }
+
+    modulesim::PseudoTerminal line;
+    support::ScopedSetting setting{"VELT_COM3", line.Path()};
+    CSerial port;
+};
+
+TEST(SerialName, OnlyPortNamesLeadToADevice) {
+    EXPECT_EQ(platform::SerialDevicePath(u"COM41:"), "/dev/ttyS40");
+    for (const auto* name : {u"", u"COM:", u"COM3", u"COM-1:", u"COM3:x", u"/dev/tty"})
+        EXPECT_EQ(platform::SerialDevicePath(name), "");
+}
+
+TEST_F(SerialTest, TheProbeTellsBusyFreeAbsentAndUnusableApart) {
+    EXPECT_EQ(CSerial::CheckPortNumber(3), 2);
+    EXPECT_EQ(CSerial{}.Open(u"COM3:"), 5);
+    EXPECT_EQ(port.Open(u"COM3:"), 1247);
+    EXPECT_TRUE(port.IsOpen());
+
+    port.Close();
+    EXPECT_EQ(CSerial::CheckPortNumber(3), 0);
+    const support::ScopedSetting highest{"VELT_COM256", line.Path()};
+    EXPECT_EQ(CSerial::CheckPortNumber(300), 0);
+
+    const support::TempFolder folder;
+    const support::ScopedSetting other{"VELT_COM4", folder.Path() / "tty"};
+    EXPECT_EQ(CSerial::CheckPortNumber(4), 1);
+    folder.Write("tty", "not a terminal");
+    EXPECT_EQ(CSerial::CheckPortNumber(4), -1);
+}
+
+TEST_F(SerialTest, EveryByteValuePassesUnchanged) {
+    Bytes all(256);
+    std::iota(all.begin(), all.end(), 0);
+    Bytes buffer(300);
+    std::size_t count = 99;
+    EXPECT_EQ(port.Read(buffer, &count), 0);
+    EXPECT_EQ(count, 0u);
+
+    line.Write(all);
+    EXPECT_EQ(port.WaitEvent(), 0);
+    EXPECT_EQ(port.GetLastEvent(), 1u);
+    EXPECT_EQ(port.Read(buffer, &count), 0);
+    buffer.resize(count);
+    EXPECT_EQ(buffer, all);
+
+    EXPECT_EQ(port.Write(all, &count), 0);
+    EXPECT_EQ(count, 256u);
+    EXPECT_EQ(line.Read(5s), all);
+    EXPECT_EQ(port.WriteString("a\n"), 0);
+    EXPECT_EQ(line.Read(5s), (Bytes{'a', '\n'}));
+}
+
+TEST_F(SerialTest, ABlockingReadFillsItsBuffer) {
+    ASSERT_EQ(port.SetupReadTimeouts(CSerial::ReadMode::Blocking), 0);
+    line.Write(Bytes{1});
+    const std::jthread late{[&] {
+        std::this_thread::sleep_for(20ms);
+        line.Write(Bytes{2});
+    }};
+    Bytes buffer(2);
+    EXPECT_EQ(port.Read(buffer), 0);
+    EXPECT_EQ(buffer, (Bytes{1, 2}));
+}
+
+TEST_F(SerialTest, SettingsReachTheDeviceAndBadOnesChangeNothing) {
+    using Handshake = CSerial::Handshake;
+    EXPECT_EQ(port.GetBaudrate(), 115200);
+    EXPECT_EQ(port.GetDataBits(), 8);
+    EXPECT_EQ(port.GetParity(), CSerial::Parity::None);
+    EXPECT_EQ(port.GetEventMask(), 0xC1u);
+
+    EXPECT_EQ(port.Setup(9600, 8, CSerial::Parity::None, CSerial::StopBits::Two), 0);
+    EXPECT_EQ(port.SetEventChar('~'), 0);
+    for (const Handshake mode : {Handshake::Hardware, Handshake::Off, Handshake::Software}) {
+        EXPECT_EQ(port.SetupHandshaking(mode), 0);
+        EXPECT_EQ(port.GetHandshaking(), mode);
+    }
+
+    EXPECT_EQ(port.Setup(12345, 8, CSerial::Parity::None, CSerial::StopBits::One), kInvalidArgument);
+    EXPECT_EQ(port.SetupHandshaking(Handshake{3}), kInvalidArgument);
+    EXPECT_EQ(port.SetupReadTimeouts(CSerial::ReadMode{2}), kInvalidArgument);
+    EXPECT_EQ(port.GetLastError(), kInvalidArgument);
+
+    EXPECT_EQ(port.GetBaudrate(), 9600);
+    EXPECT_EQ(port.GetStopBits(), CSerial::StopBits::Two);
+    EXPECT_EQ(port.GetHandshaking(), Handshake::Software);
+    EXPECT_EQ(port.GetEventChar(), '~');
+    EXPECT_EQ(port.GetEventMask(), 0xC3u);
+    EXPECT_EQ(port.GetLastError(), 0);
+}
+
+TEST_F(SerialTest, AClosedPortRefusesEverything) {
+    port.Close();
+    Bytes buffer(1);
+    for (const auto code :
+         {port.Read(buffer), port.Write(buffer), port.WaitEvent(), port.PurgeRxTx(), port.SetMask(1),
+          port.SetEventChar('a'), port.SetupHandshaking(CSerial::Handshake::Off),
+          port.SetupReadTimeouts(CSerial::ReadMode::Blocking)})
+        EXPECT_EQ(code, 6);
+    EXPECT_EQ(port.Close(), 0);
+    EXPECT_EQ(port.GetBaudrate(), -1);
+    EXPECT_EQ(port.GetEventMask(), 0u);
+    EXPECT_EQ(port.GetLastError(), 6);
+}
+
+TEST_F(SerialTest, AVanishedDeviceGivesErrors) {
+    port.SetupReadTimeouts(CSerial::ReadMode::Blocking);
+    line.Unplug();
+    Bytes buffer(1);
+    EXPECT_NE(port.Read(buffer), 0);
+    EXPECT_NE(port.Write(buffer), 0);
+    EXPECT_NE(port.WaitEvent(), 0);
+}
+
+TEST_F(SerialTest, AWriteThatNobodyDrainsGivesUp) {
+    EXPECT_EQ(port.Write(Bytes(1 << 20)), platform::kErrorTimeout);
+}
+
+TEST(SerialDeathTest, ATimeoutEndsTheProcess) {
+    Bytes buffer(1);
+    EXPECT_EXIT(CSerial{}.Read(buffer, nullptr, nullptr, 5ms), testing::ExitedWithCode(0xFF),
+                "time-outs are not supported");
+}
+
+} // namespace
