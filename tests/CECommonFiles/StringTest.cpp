@@ -51,10 +51,14 @@ TEST(StrConv, KoreanConvertsAndABadByteCostsOneCharacter) {
         GTEST_SKIP() << "this C library has no converter for code page 949";
 
     const std::pair<const char*, const char*> cases[] = {
-        {"FM \xC7\xD1\xB1\xDB!", "FM 한글!"}, {"\x8C\x63", "똠"}, // outside EUC-KR, with a second byte that
-                                                                  // looks like ASCII
-        {"\xFF\xC7\xD1", "\uFFFD한"},         {"\xC7 x", "\uFFFD x"}, {"\xFE\xFE\xB1\xDB", "\uFFFD글"},
-        {"\xC7\xD1\xB1", "한\uFFFD"}, // cut in mid-character
+        {"FM \xC7\xD1\xB1\xDB!", "FM 한글!"},
+        // Outside EUC-KR, with a second byte that looks like ASCII.
+        {"\x8C\x63", "똠"},
+        {"\xFF\xC7\xD1", "\uFFFD한"},
+        {"\xC7 x", "\uFFFD x"},
+        {"\xFE\xFE\xB1\xDB", "\uFFFD글"},
+        // Cut in mid-character.
+        {"\xC7\xD1\xB1", "한\uFFFD"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(Converted(bytes), text);
