@@ -20,6 +20,9 @@ Bytes DataAck(std::uint8_t number) {
 struct ScriptedLink : CFWDownloadSerial {
     using CFWDownloadSerial::OnFrame;
 
+    // The port's thread may still be in a virtual call: it must stop while this class is whole.
+    ~ScriptedLink() override { Close(); }
+
     bool SendFrame(Payload payload) override {
         sent.emplace_back(payload.begin(), payload.end());
         OnFrame(std::exchange(promptAnswer, {}));
