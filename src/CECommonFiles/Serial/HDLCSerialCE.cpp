@@ -1,5 +1,6 @@
 #include "CECommonFiles/Serial/HDLCSerialCE.h"
 
+#include "CECommonFiles/Serial/FramedWrite.h"
 #include "Platform/Core/Debug.h"
 
 bool CHDLCSerialCE::ResetPort() {
@@ -9,24 +10,21 @@ bool CHDLCSerialCE::ResetPort() {
 
 bool CHDLCSerialCE::SendFrame(Payload payload) {
     DEBUGCHK(!payload.empty());
-    EncodeFrame(payload);
-    const auto frame = GetTxFrame();
-    const bool sent = !frame.empty() && Write(frame) == platform::kSuccess;
-    ClearTx();
-    return sent;
+    return WriteFrame(*this, *this, payload);
 }
 
 bool CHDLCSerialCE::OnReceive(std::span<const std::uint8_t> bytes) {
-    Payload payload;
+    Payload lastGood;
     for (const std::uint8_t byte : bytes) {
         switch (DecodeByte(byte)) {
         case ASYNC_RX_MORE: continue;
-        case ASYNC_RX_BAD_FRAME: OnFrameError(payload); break;
-        case ASYNC_RX_OVERFLOW: OnOverflow(payload); break;
+        case ASYNC_RX_BAD_FRAME: OnFrameError(lastGood); break;
+        case ASYNC_RX_OVERFLOW: OnOverflow(lastGood); break;
         case ASYNC_RX_FRAME:
-            payload = GetRxPayload();
-            if (!payload.empty())
+            if (const Payload payload = GetRxPayload(); !payload.empty()) {
+                lastGood = payload;
                 OnFrame(payload);
+            }
             break;
         }
         ClearRx();

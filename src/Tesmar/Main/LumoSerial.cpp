@@ -1,5 +1,6 @@
 #include "Tesmar/Main/LumoSerial.h"
 
+#include "CECommonFiles/Serial/FramedWrite.h"
 #include "Platform/Core/Debug.h"
 #include "Tesmar/Include/TesmarValidators.h"
 #include "Tesmar/Main/LinkMessageId.h"
@@ -129,11 +130,7 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
-    EncodeFrame(payload);
-    const auto frame = GetTxFrame();
-    const bool sent = !frame.empty() && Write(frame) == platform::kSuccess;
-    ClearTx();
-    return sent;
+    return WriteFrame(*this, *this, payload);
 }
 
 bool CLumoSerial::SendIdent() {
