@@ -34,6 +34,7 @@ struct ClockTexts {
 } // namespace
 
 struct CDrawMain::ClockField {
+    int subItem; ///< that puts the cursor on this field
     Text text;
     TextForm form;
     Rect textArea;
@@ -45,42 +46,43 @@ struct CDrawMain::ClockField {
 void CDrawMain::DrawTimeSetPage(CDC& dc) {
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpTimeSetPanel, u"시계/날짜>시간변경");
-    DrawClockFields(dc, {{texts.hour, kLarge, kTimeTexts[0], &m_bmpTimeFieldsLit, 0, kTimeFields[0]},
-                         {texts.minute, kLarge, kTimeTexts[1], &m_bmpTimeFieldsLit, 1, kTimeFields[1]},
-                         {texts.amPm, kSmall, kTimeAmPmText, &m_bmpValueBoxLit, 0, kTimeAmPmField}});
+    DrawClockFields(dc, {{1, texts.hour, kLarge, kTimeTexts[0], &m_bmpTimeFieldsLit, 0, kTimeFields[0]},
+                         {2, texts.minute, kLarge, kTimeTexts[1], &m_bmpTimeFieldsLit, 1, kTimeFields[1]},
+                         {3, texts.amPm, kSmall, kTimeAmPmText, &m_bmpValueBoxLit, 0, kTimeAmPmField}});
 }
 
 void CDrawMain::DrawDateSetPage(CDC& dc) {
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpDateSetPanel, u"시계/날짜>날짜변경");
-    DrawClockFields(dc, {{texts.year, kLarge, kDateTexts[0], &m_bmpDateFieldsLit, 0, kDateFields[0]},
-                         {texts.month, kLarge, kDateTexts[1], &m_bmpDateFieldsLit, 1, kDateFields[1]},
-                         {texts.day, kLarge, kDateTexts[2], &m_bmpDateFieldsLit, 2, kDateFields[2]},
-                         {texts.weekday, kSmall, kDateWeekdayText}});
+    DrawClockFields(dc, {{1, texts.year, kLarge, kDateTexts[0], &m_bmpDateFieldsLit, 0, kDateFields[0]},
+                         {2, texts.month, kLarge, kDateTexts[1], &m_bmpDateFieldsLit, 1, kDateFields[1]},
+                         {3, texts.day, kLarge, kDateTexts[2], &m_bmpDateFieldsLit, 2, kDateFields[2]},
+                         {4, texts.weekday, kSmall, kDateWeekdayText}});
 }
 
+/// The cursor visits the time before the date, but the date is written first.
 void CDrawMain::DrawClockDateSet(CDC& dc) {
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpClockDateSetPanel, {});
-    DrawClockFields(dc, {{texts.hour, kBoldLarge, kClockSetTimeFields[0], &m_bmpClockDateSetTimeLit, 0},
-                         {texts.minute, kBoldLarge, kClockSetTimeFields[1], &m_bmpClockDateSetTimeLit, 1},
-                         {texts.amPm, kBoldSmall, kClockSetAmPmField, &m_bmpClockDateSetAmPmLit},
-                         {texts.year, kBoldLarge, kClockSetDateFields[0], &m_bmpClockDateSetDateLit, 0},
-                         {texts.month, kBoldLarge, kClockSetDateFields[1], &m_bmpClockDateSetDateLit, 1},
-                         {texts.day, kBoldLarge, kClockSetDateFields[2], &m_bmpClockDateSetDateLit, 2},
-                         {texts.weekday, kBoldSmall, kClockSetWeekdayField}});
+    DrawClockFields(dc, {{4, texts.year, kBoldLarge, kClockSetDateFields[0], &m_bmpClockDateSetDateLit, 0},
+                         {5, texts.month, kBoldLarge, kClockSetDateFields[1], &m_bmpClockDateSetDateLit, 1},
+                         {6, texts.day, kBoldLarge, kClockSetDateFields[2], &m_bmpClockDateSetDateLit, 2},
+                         {7, texts.weekday, kBoldSmall, kClockSetWeekdayField},
+                         {1, texts.hour, kBoldLarge, kClockSetTimeFields[0], &m_bmpClockDateSetTimeLit, 0},
+                         {2, texts.minute, kBoldLarge, kClockSetTimeFields[1], &m_bmpClockDateSetTimeLit, 1},
+                         {3, texts.amPm, kBoldSmall, kClockSetAmPmField, &m_bmpClockDateSetAmPmLit}});
 }
 
-/// The fields come in the order in which the head unit's cursor visits them.
+/// The field under the cursor is lit first, then every field is written, that one in a dark colour.
 void CDrawMain::DrawClockFields(CDC& dc, std::initializer_list<ClockField> fields) {
-    int subItem = 0;
+    const int cursor = Audio().setupSubItem;
+    for (const ClockField& field : fields)
+        if (field.subItem == cursor && field.lit)
+            KeyFrame(dc, *field.lit, field.litArea, field.frame);
     for (const ClockField& field : fields) {
         TextForm form = field.form;
-        if (++subItem == Audio().setupSubItem) {
+        if (field.subItem == cursor)
             form.color = kUnderCursor;
-            if (field.lit)
-                KeyFrame(dc, *field.lit, field.litArea, field.frame);
-        }
         DrawText(dc, form, field.textArea, field.text);
     }
 }

@@ -117,11 +117,11 @@ void CDrawMain::DrawSetupList(CDC& dc, Text title, std::initializer_list<SetupRo
 
     DrawListPagePanel(dc);
     DrawPageTitle(dc, title);
-    DrawHighlightBar(dc, index % kListRows);
-    if (pages > 1) {
+    if (pages > 1)
         DrawPageCounter(dc, page + 1, pages);
+    DrawHighlightBar(dc, index % kListRows);
+    if (pages > 1)
         DrawScrollBar(dc, page + 1, pages);
-    }
     for (int row = 0; row < kListRows && page * kListRows + row < count; ++row) {
         const SetupRow& entry = rows.begin()[page * kListRows + row];
         const bool lit = &entry == cursor;
