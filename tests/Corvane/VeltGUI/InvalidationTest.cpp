@@ -222,6 +222,56 @@ TEST(Invalidation, ClimateChangesReachTheWindow) {
              [](Screen& s) { s.store.GetIlluminationInfo()->value = 12.6; },
              {&D::InvalidateAHUDecimalValueAudioOff}},
         });
+
+    // What a change of the climate's state or of its layout calls
+    const std::vector<void (CDrawMain::*)()> everything{&D::InvalidateAHUAirConditioner,
+                                                        &D::InvalidateAHUAirflow,
+                                                        &D::InvalidateAHUFanSpeed,
+                                                        &D::InvalidateAHUDual,
+                                                        &D::InvalidateAHUAuto,
+                                                        &D::InvalidateAHUDriverTemp,
+                                                        &D::InvalidateAHUPassengerTemp,
+                                                        &D::InvalidateAHUOutsideTemp,
+                                                        &D::InvalidateAHUOutsideTempAudioOff,
+                                                        &D::InvalidateAHUAirCleaning,
+                                                        &D::InvalidateAHUSmallAirflow,
+                                                        &D::InvalidateAHUSmallFanSpeed,
+                                                        &D::InvalidateAHUSmallAirConditioner,
+                                                        &D::InvalidateAHUSmallIntake,
+                                                        &D::InvalidateAHUSmallAuto,
+                                                        &D::InvalidateAHUSmallDual,
+                                                        &D::InvalidateAHUSmallDriverTemp,
+                                                        &D::InvalidateAHUSmallPassengerTemp};
+    ExpectNothingLeftStale(
+        [](Screen& s) {
+            s.store.GetAHUModeInfo()->mode = 2;
+            s.climate = {1, 1, 1, 1, 1, 4, 1, 1};
+            s.setTemp = {22.5, 17.0, 0};
+        },
+        {
+            {"intake", 0, [](Screen& s) { s.climate.intakeMode = 2; }, {&D::InvalidateAHUSmallIntake}},
+            {"no air, so no intake",
+             0,
+             [](Screen& s) { s.climate.airflowMode = 0; },
+             {&D::InvalidateAHUAirflow, &D::InvalidateAHUSmallAirflow}},
+            {"switched off", 0, [](Screen& s) { s.climate.climateOn = 0; }, everything},
+            {"blank", 0, [](Screen& s) { s.store.GetAHUModeInfo()->mode = 1; }, everything},
+        });
+}
+
+TEST(Invalidation, SetupValuesReachTheWindow) {
+    ExpectNothingLeftStale(
+        [](Screen& s) {
+            s.audio.setupCategory = 2;
+            s.audio.setupItem = 1;
+            s.audio.setupSubItem = 1;
+        },
+        {
+            {"tone", 39, [](Screen& s) { s.audio.toneBass = 3; }, {&D::InvalidateSetupPage}},
+            {"changing it", 39, [](Screen& s) { s.audio.setupLevel = 1; }, {&D::InvalidateSetupPage}},
+            {"time", 40, [](Screen& s) { s.clock.hour = 9; }, {&D::InvalidateSetupPage}},
+            {"date", 40, [](Screen& s) { s.clock.year = 2026; }, {&D::InvalidateSetupPage}},
+        });
 }
 
 TEST(Invalidation, NothingIsRepaintedWithoutNeed) {
