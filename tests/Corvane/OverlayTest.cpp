@@ -59,6 +59,27 @@ protected:
         return pixels;
     }
 
+    /// Whether that part of the screen shows a piece of a skin picture from `from` on. A keyed piece is
+    /// looked at only where it is not the key colour, and must have some such pixels.
+    bool ShowsSkin(const Rect& onScreen, int picture, platform::Point from, bool keyed = false) const {
+        const platform::Surface screen = backend.Screen();
+        const std::optional<platform::Bitmap> skin = platform::Bitmap::FromResource(picture);
+        if (!skin)
+            return false;
+        int looked = 0;
+        for (int y = 0; y < onScreen.height; ++y) {
+            for (int x = 0; x < onScreen.width; ++x) {
+                const Color colour = skin->PixelAt({from.x + x, from.y + y});
+                if (keyed && colour == Color{114, 255, 0})
+                    continue;
+                ++looked;
+                if (screen.PixelAt({onScreen.x + x, onScreen.y + y}) != colour)
+                    return false;
+            }
+        }
+        return looked > 0;
+    }
+
     /// Whether `action` changes that part of the screen.
     bool Changes(const Rect& onScreen, const std::function<void()>& action) const {
         const auto before = Pixels(onScreen);
@@ -238,8 +259,22 @@ TEST_F(Overlay, ShowsASetTemperatureOnThePanelAndOnTheBar) {
     Send(Relayed(0x3131, {12, 0, 0, 0, 12}));
     EXPECT_TRUE(Changes({145, 444, 14, 20}, [&] { Send(Relayed(0x3131, {13, 0, 0, 0, 255})); }));
     EXPECT_EQ(Pixels({112, 444, 14, 20}), Pixels({126, 444, 14, 20})); // 22.5
+    // The bar's digits, 14 wide, and its point at 140: 2, 2, point, 5
+    EXPECT_TRUE(ShowsSkin({112, 444, 14, 20}, 453, {28, 0}));
+    EXPECT_TRUE(ShowsSkin({126, 444, 14, 20}, 453, {28, 0}));
+    EXPECT_TRUE(ShowsSkin({140, 444, 5, 20}, 453, {140, 0}));
+    EXPECT_TRUE(ShowsSkin({145, 444, 14, 20}, 453, {70, 0}));
+    EXPECT_FALSE(ShowsSkin({145, 444, 14, 20}, 453, {0, 0}));
 
     Post(kShowFull);
     EXPECT_FALSE(Changes({43, 410, 19, 26}, [&] { Send(Relayed(0x3131, {14, 0, 0, 0, 255})); }));
     EXPECT_TRUE(Changes({62, 410, 19, 26}, [&] { Send(Relayed(0x3131, {16, 0, 0, 0, 255})); }));
+    // The panel's digits, 19 wide, and its point at 190, keyed over the background: 2, 4, point, 0, and
+    // the degree sign
+    EXPECT_TRUE(ShowsSkin({43, 410, 19, 26}, 344, {38, 0}, true));
+    EXPECT_TRUE(ShowsSkin({62, 410, 19, 26}, 344, {76, 0}, true));
+    EXPECT_TRUE(ShowsSkin({81, 410, 7, 26}, 344, {190, 0}, true));
+    EXPECT_TRUE(ShowsSkin({88, 410, 19, 26}, 344, {0, 0}, true));
+    EXPECT_TRUE(ShowsSkin({115, 410, 28, 26}, 432, {0, 0}, true));
+    EXPECT_FALSE(ShowsSkin({62, 410, 19, 26}, 344, {57, 0}, true));
 }
