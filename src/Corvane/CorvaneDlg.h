@@ -36,7 +36,9 @@ public:
     /// Frees the serial port and drops the link's queued work.
     bool CloseModuleLink();
     /// For the link thread: has the UI thread run `work` after the link's earlier work.
-    void PostLinkWork(CLinkWorkQueue::Work work) { m_linkWork.Post(std::move(work)); }
+    void PostLinkWork(CLinkWorkQueue::Kind kind, CLinkWorkQueue::Work work) {
+        m_linkWork.Post(kind, std::move(work));
+    }
 
     // CorvaneDlg.AudioState.cpp
     void OnAudioNormalInfo(const AudioNormalInfo& now);

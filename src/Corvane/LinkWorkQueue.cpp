@@ -1,17 +1,31 @@
 #include "Corvane/LinkWorkQueue.h"
 
+#include "Platform/Core/Debug.h"
 #include "Platform/Windowing/MessageLoop.h"
 
-void CLinkWorkQueue::Post(Work work) {
+#include <algorithm>
+#include <utility>
+
+void CLinkWorkQueue::Post(Kind kind, Work work) {
+    bool startsCoalescing = false;
+    bool wake = false;
     {
         const std::lock_guard lock{m_mutex};
-        if (m_waiting.size() == kCapacity)
-            return;
-        m_waiting.push_back(std::move(work));
-        if (m_waiting.size() > 1)
-            return; // The UI thread knows already.
+        if (m_waiting.size() >= kCapacity) {
+            const auto older = std::find_if(m_waiting.begin() + kCapacity, m_waiting.end(),
+                                            [&](const Piece& piece) { return piece.kind == kind; });
+            if (older != m_waiting.end())
+                m_waiting.erase(older);
+            startsCoalescing = !std::exchange(m_coalescing, true);
+        }
+        m_waiting.push_back({kind, std::move(work)});
+        wake = m_waiting.size() == 1; // Otherwise the UI thread knows already.
     }
-    WakeUiThread();
+    if (startsCoalescing)
+        platform::Trace(u"The screen is %d records behind the link, and skips to the latest of each.\r\n",
+                        static_cast<int>(kCapacity));
+    if (wake)
+        WakeUiThread();
 }
 
 void CLinkWorkQueue::Resume() {
@@ -23,6 +37,7 @@ void CLinkWorkQueue::Clear() {
     m_paused = false;
     const std::lock_guard lock{m_mutex};
     m_waiting.clear();
+    m_coalescing = false;
 }
 
 void CLinkWorkQueue::WakeUiThread() {
@@ -37,8 +52,10 @@ void CLinkWorkQueue::RunNext() {
     std::unique_lock lock{m_mutex};
     if (m_paused || m_waiting.empty())
         return;
-    const Work work = std::move(m_waiting.front());
+    const Work work = std::move(m_waiting.front().work);
     m_waiting.pop_front();
+    if (m_waiting.size() < kCapacity)
+        m_coalescing = false;
     const bool more = !m_waiting.empty();
     lock.unlock();
 

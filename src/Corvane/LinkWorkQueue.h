@@ -10,12 +10,21 @@ class CLinkWorkQueue {
 public:
     using Work = std::function<void()>;
 
-    /// Like the receive buffer of a serial port, a full queue loses what comes next. This bounds the
-    /// memory that a babbling module can claim while the queue is paused.
-    static constexpr std::size_t kCapacity = 4096;
+    /// What a piece of work brings: which worker it is for and, where the worker keeps several, which item
+    /// (a text page). A later piece of one kind holds all that the UI thread needs from an earlier one.
+    struct Kind {
+        const void* worker = nullptr;
+        int item = 0;
+        bool operator==(const Kind&) const = default;
+    };
+
+    /// Up to this many pieces wait exactly as they came. Beyond it only the latest piece of each kind
+    /// waits, behind them: the screen skips what came between but ends in the module's latest state, and
+    /// a babbling module cannot claim more memory than that while the queue is paused.
+    static constexpr std::size_t kCapacity = 1024;
 
     /// For any thread. It never waits for the UI thread, which may be joining the caller.
-    void Post(Work work);
+    void Post(Kind kind, Work work);
 
     /// Holds the work back while painting and touch go on.
     void Pause() { m_paused = true; }
@@ -25,11 +34,17 @@ public:
     void Clear();
 
 private:
+    struct Piece {
+        Kind kind;
+        Work work;
+    };
+
     void WakeUiThread();
     void RunNext();
 
-    std::mutex m_mutex; ///< guards m_waiting
-    std::deque<Work> m_waiting;
+    std::mutex m_mutex; ///< guards m_waiting and m_coalescing
+    std::deque<Piece> m_waiting;
+    bool m_coalescing = false; ///< has been told in the trace
     bool m_paused = false;
     /// Lets a wake-up that outlives the queue find that out.
     std::shared_ptr<CLinkWorkQueue*> m_self = std::make_shared<CLinkWorkQueue*>(this);

@@ -9,19 +9,37 @@ namespace {
 constexpr int kRefused = 0;
 constexpr int kHandled = 1;
 
+/// Its address names the kind of the work for one worker.
+template <auto worker>
+struct WorkerTag {
+    static inline char tag = 0;
+};
+
 /// Has the UI thread call a worker of the dialog with copies of the arguments.
-template <typename Worker, typename... Arguments>
-int Post(void* context, Worker worker, const Arguments&... arguments) {
+template <auto worker, typename... Arguments>
+int PostItem(void* context, int item, const Arguments&... arguments) {
     if (!context)
         return kRefused;
     auto* dialog = static_cast<CCorvaneDlg*>(context);
-    dialog->PostLinkWork([=] { (dialog->*worker)(arguments...); });
+    dialog->PostLinkWork({&WorkerTag<worker>::tag, item}, [=] { (dialog->*worker)(arguments...); });
     return kHandled;
 }
 
-template <typename Worker, typename Record, typename... Extras>
-int PostRecord(void* context, Worker worker, const Record* record, Extras... extras) {
-    return record ? Post(context, worker, *record, extras...) : kRefused;
+template <auto worker, typename... Arguments>
+int Post(void* context, const Arguments&... arguments) {
+    return PostItem<worker>(context, 0, arguments...);
+}
+
+template <auto worker, typename Record>
+int PostRecord(void* context, const Record* record) {
+    return record ? Post<worker>(context, *record) : kRefused;
+}
+
+/// Each text page is a state of its own. Pages that do not exist are all one kind.
+template <auto worker>
+int PostTextPage(void* context, const AudioStringData& record, int page, int pageCount) {
+    const int item = page >= 0 && page < pageCount ? page : -1;
+    return PostItem<worker>(context, item, record, platform::TickCount());
 }
 
 int Ignore(const void* context, const void* record) {
@@ -33,87 +51,91 @@ int TesmarOnModuleVersionInfo(void* context, const ModuleVersionInfo* record) {
 }
 
 int TesmarOnModuleIdRecord(void* context, const ModuleIdRecord* record) {
-    return PostRecord(context, &CCorvaneDlg::OnModuleIdRecord, record);
+    return PostRecord<&CCorvaneDlg::OnModuleIdRecord>(context, record);
 }
 
 int TesmarOnAudioNormalInfo(void* context, const AudioNormalInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioNormalInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioNormalInfo>(context, record);
 }
 
 int TesmarOnSoundSettingInfo(void* context, const AudioNormalInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnSoundSettingInfo, record);
+    return PostRecord<&CCorvaneDlg::OnSoundSettingInfo>(context, record);
 }
 
 int TesmarOnAudioSetupValueInfo(void* context, const AudioSetupValueInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioSetupValueInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioSetupValueInfo>(context, record);
 }
 
 int TesmarOnAudioClockSettingInfo(void* context, const AudioClockSettingInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioClockSettingInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioClockSettingInfo>(context, record);
 }
 
 int TesmarOnAudioBTInfo(void* context, const AudioBTInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioBTInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioBTInfo>(context, record);
 }
 
 int TesmarOnAudioIPODPlayInfo(void* context, const AudioIPODPlayInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioIPODPlayInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioIPODPlayInfo>(context, record);
 }
 
 int TesmarOnAudioUSBPlayInfo(void* context, const AudioUSBPlayInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioUSBPlayInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioUSBPlayInfo>(context, record);
 }
 
 int TesmarOnAudioMyMusicPlayInfo(void* context, const AudioMyMusicPlayInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioMyMusicPlayInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioMyMusicPlayInfo>(context, record);
 }
 
 int TesmarOnAudioStatusInfo(void* context, const AudioStatusInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioStatusInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioStatusInfo>(context, record);
 }
 
 int TesmarOnAudioRadioInfo(void* context, const AudioRadioInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioRadioInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioRadioInfo>(context, record);
 }
 
 int TesmarOnAudioMediaPlayInfo(void* context, const AudioMediaPlayInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioMediaPlayInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAudioMediaPlayInfo>(context, record);
 }
 
 int TesmarOnCANStringData(void* context, const AudioStringData* record) {
-    return PostRecord(context, &CCorvaneDlg::OnCANStringData, record, platform::TickCount());
+    return record ? PostTextPage<&CCorvaneDlg::OnCANStringData>(context, *record, record->canTrailer[1],
+                                                                kCanPageCount)
+                  : kRefused;
 }
 
 int TesmarOn422StringData(void* context, const AudioStringData* record) {
-    return PostRecord(context, &CCorvaneDlg::On422StringData, record, platform::TickCount());
+    return record ? PostTextPage<&CCorvaneDlg::On422StringData>(context, *record, record->r422Attributes[1],
+                                                                k422PageCount)
+                  : kRefused;
 }
 
 int TesmarOnAudioNormalInfoSpare1(void* context, const AudioNormalInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioNormalInfoSpare1, record);
+    return PostRecord<&CCorvaneDlg::OnAudioNormalInfoSpare1>(context, record);
 }
 
 int TesmarOnAudioNormalInfoSpare2(void* context, const AudioNormalInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioNormalInfoSpare2, record);
+    return PostRecord<&CCorvaneDlg::OnAudioNormalInfoSpare2>(context, record);
 }
 
 int TesmarOnAudioNormalInfoSpare3(void* context, const AudioNormalInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAudioNormalInfoSpare3, record);
+    return PostRecord<&CCorvaneDlg::OnAudioNormalInfoSpare3>(context, record);
 }
 
 int TesmarOnAlbumArtReset(void* context) {
-    return Post(context, &CCorvaneDlg::OnAlbumArtReset);
+    return Post<&CCorvaneDlg::OnAlbumArtReset>(context);
 }
 
 int TesmarOnAlbumArt(void* context, const AlbumArtInfo* record) {
-    return record ? Post(context, &CCorvaneDlg::OnAlbumArt, *record) : context ? kHandled : kRefused;
+    return record ? Post<&CCorvaneDlg::OnAlbumArt>(context, *record) : context ? kHandled : kRefused;
 }
 
 int TesmarOnAHUSetTempInfo(void* context, const AHUSetTempInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAHUSetTempInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAHUSetTempInfo>(context, record);
 }
 
 int TesmarOnAHUStatusInfo(void* context, const AHUStatusInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAHUStatusInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAHUStatusInfo>(context, record);
 }
 
 int TesmarOnAHUCurrentTime(void* context, const AHUCurrentTime* record) {
@@ -121,27 +143,27 @@ int TesmarOnAHUCurrentTime(void* context, const AHUCurrentTime* record) {
 }
 
 int TesmarOnAHUExternaltempInfo(void* context, const AHUExternaltempInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAHUExternaltempInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAHUExternaltempInfo>(context, record);
 }
 
 int TesmarOnAHUPopupRequest(void* context) {
-    return Post(context, &CCorvaneDlg::OnAHUPopupRequest);
+    return Post<&CCorvaneDlg::OnAHUPopupRequest>(context);
 }
 
 int TesmarOnAHUModeInfo(void* context, const AHUModeInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnAHUModeInfo, record);
+    return PostRecord<&CCorvaneDlg::OnAHUModeInfo>(context, record);
 }
 
 int TesmarOnIlluminationInfo(void* context, const IlluminationInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnIlluminationInfo, record);
+    return PostRecord<&CCorvaneDlg::OnIlluminationInfo>(context, record);
 }
 
 int TesmarOnKeyEventInfo(void* context, const KeyEventInfo* record) {
-    return PostRecord(context, &CCorvaneDlg::OnLinkKeyEvent, record);
+    return PostRecord<&CCorvaneDlg::OnLinkKeyEvent>(context, record);
 }
 
 int TesmarOnKeyCommand(void* context, int type, int flag) {
-    return Post(context, &CCorvaneDlg::OnLinkKeyCommand, type, flag);
+    return Post<&CCorvaneDlg::OnLinkKeyCommand>(context, type, flag);
 }
 
 } // namespace

@@ -179,6 +179,47 @@ TEST_F(Overlay, ADelayedKeyCommandHoldsBackTheLinkButNotTheScreen) {
     EXPECT_THAT(TakeCommands(), ElementsAre(112, 126, 257));
 }
 
+TEST_F(Overlay, KeyCommandsWaitOnlyForWhatTheyHide) {
+    const struct {
+        std::uint8_t command;
+        bool full;
+        std::vector<int> atOnce, later;
+    } commands[] = {
+        {0x03, false, {113}, {}}, {0x03, true, {}, {113}},  {0x05, false, {}, {514}},
+        {0x16, true, {}, {}},     {0x02, false, {126}, {}},
+    };
+    for (const auto& step : commands) {
+        SCOPED_TRACE(step.command);
+        Post(step.full ? kShowFull : kHide);
+        TakeCommands();
+        KeyCommand(step.command);
+        EXPECT_EQ(TakeCommands(), step.atOnce);
+        Advance(500ms);
+        EXPECT_EQ(TakeCommands(), step.later);
+        EXPECT_EQ(Frame(), step.command == 0x16 ? kFull : kHidden);
+    }
+}
+
+// While the link's work is held back, a module that keeps talking must not leave a stale screen behind.
+TEST_F(Overlay, ABacklogBeyondTheQueueSkipsToTheLatestState) {
+    KeyCommand(0x05);
+    Bytes wire;
+    for (int i = 0; i <= 1100; ++i) {
+        const std::uint8_t mode = i == 1100 ? kSetup : i % 2 == 0 ? kRadio : kUsb;
+        const Bytes frame = modulesim::Frame(Relayed(0x3006, {mode, 0}));
+        wire.insert(wire.end(), frame.begin(), frame.end());
+    }
+    testing::internal::CaptureStderr();
+    Feed(wire);
+    Advance(500ms);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("records behind the link"));
+    EXPECT_EQ(Frame(), kFull);
+    const std::vector<int> commands = TakeCommands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), 514);
+    EXPECT_EQ(commands.back(), 139);
+}
+
 TEST_F(Overlay, TouchesMoveBetweenTheModes) {
     Post(kShowFull);
     const std::pair<platform::Point, Rect> touches[] = {
@@ -192,6 +233,18 @@ TEST_F(Overlay, TouchesMoveBetweenTheModes) {
     SetMode(kSetup);
     Tap({740, 40});
     EXPECT_EQ(Frame(), kFull);
+}
+
+TEST_F(Overlay, AHoldLetGoEarlyOpensNothingAndRestartsTheAutoHide) {
+    constexpr platform::Point kInHoldArea{150, 110};
+    Post(kShowFull);
+    backend.TouchDown(kInHoldArea);
+    Advance(2999ms);
+    backend.TouchUp(kInHoldArea);
+    Advance(4999ms);
+    EXPECT_EQ(Frame(), kFull);
+    Advance(1ms);
+    EXPECT_EQ(Frame(), kHidden);
 }
 
 TEST_F(Overlay, SavingOneSettingKeepsTheOther) {
