@@ -1,5 +1,6 @@
 #include "ModuleSim/Module.h"
 #include "Platform/Core/Files.h"
+#include "Platform/Core/Text.h"
 #include "Support/OverlayRig.h"
 
 #include <gmock/gmock.h>
@@ -78,8 +79,11 @@ private:
 } // namespace
 
 TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
+    // An image for the model with the letter '\\' would be "-V13.bin" in a folder named after the rest.
+    std::filesystem::create_directory(programFolder.Path() / "QV01-CAN-");
+    programFolder.Write("QV01-CAN-/-V13.bin", kContents);
     for (const modulesim::Identity other :
-         {modulesim::Identity{.version = 12}, {.letter = '*'}, {.letter = '?'}}) {
+         {modulesim::Identity{.version = 12}, {.letter = '*'}, {.letter = '?'}, {.letter = '\\'}}) {
         AcceptOffer(other);
         EXPECT_THAT(ListFolder(store.ProductPath()), IsEmpty());
     }
@@ -90,10 +94,14 @@ TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
 }
 
 TEST_F(FirmwareOffer, AFailedCopyLeavesNothingOnTheStore) {
-    std::filesystem::create_directory(store.Path() / kImage);
-    AcceptOffer();
-    EXPECT_THAT(ListFolder(store.ProductPath()), ElementsAre(u"QV01-CAN-A-V12.bin"));
-    EXPECT_TRUE(BothFilesRemain());
+    for (const char* blocked : {kImage, kMarker}) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::create_directory(store.Path() / blocked);
+        AcceptOffer();
+        EXPECT_THAT(ListFolder(store.ProductPath()), ElementsAre(platform::FromUtf8(blocked)));
+        EXPECT_TRUE(BothFilesRemain());
+        std::filesystem::remove(store.Path() / blocked);
+    }
 }
 
 TEST_F(FirmwareOffer, NothingIsDeletedWhenTheProgramRunsFromTheStore) {
