@@ -1,3 +1,4 @@
+#include "Corvane/Globals.h"
 #include "ModuleSim/Module.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Text.h"
@@ -19,7 +20,9 @@ constexpr const char* kMarker = "DEVEZUDA.cfg";
 const std::string kContents(100, 'x');
 
 constexpr platform::Point kYes{300, 310};
+constexpr platform::Point kUpdateNow{460, 256};
 constexpr platform::Point kStart{600, 295};
+constexpr platform::Point kClose{600, 390};
 constexpr platform::Message kUpdated{0x5A2, 0, 0};
 constexpr int kStatusText = 1003;
 
@@ -43,8 +46,11 @@ protected:
         Start();
         Identify();
         dialog = &OpenSystemDialog();
-        m_port.emplace("VELT_COM3", module.Path());
+        UseModule();
     }
+
+    /// Halvern has the port by now, and keeps its first address.
+    void UseModule() { m_port.emplace("VELT_COM3", module.Path()); }
 
     void Download() {
         Tap(kStart);
@@ -113,27 +119,79 @@ TEST_F(FirmwareOffer, NothingIsDeletedWhenTheProgramRunsFromTheStore) {
 TEST_F(SystemDialog, ShowsTheVersionsAndIgnoresStartWithoutAnImage) {
     EXPECT_EQ(dialog->GetItemText(1004), u"V 1.0");
     EXPECT_EQ(dialog->GetItemText(1006), u"QV01-CAN-A [ZR3]");
-    Tap(kStart);
-    EXPECT_EQ(dialog->GetItemText(kStatusText), u"");
-    EXPECT_TRUE(dialog->IsItemEnabled(platform::IDCANCEL));
+    programFolder.Write(kImage, kContents); // not a store
+    store.Write("QV01-CAN-B-V12.bin", kContents);
+    for (const char* stores : std::initializer_list<const char*>{"", "/absent", nullptr}) {
+        std::optional<support::ScopedSetting> setting;
+        if (stores)
+            setting.emplace("VELT_STORES", stores);
+        Tap(kStart);
+        EXPECT_EQ(dialog->GetItemText(kStatusText), u"");
+        EXPECT_TRUE(dialog->IsItemEnabled(platform::IDCANCEL));
+    }
+    Advance(4s);
+    EXPECT_THAT(module.TakeReceived(), IsEmpty());
+}
+
+TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
+    const support::TempFolder empty;
+    const support::TempFolder second;
+    second.Write(kImage, kContents);
+    const support::ScopedSetting stores{"VELT_STORES", empty.Path().string() + ":" + second.Path().string()};
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
+    EXPECT_FALSE(second.Read(kImage));
 }
 
 TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     store.Write(kImage, kContents);
+    store.Write(kMarker, ""); // The offer was taken up in this run.
     module.Inject(
         {.kind = modulesim::Fault::Kind::Silence, .request = modulesim::Request::Data, .packet = 1});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"응답이 없어서 F/W 업데이트에 실패 했습니다.");
     EXPECT_EQ(store.Read(kImage), kContents);
+    EXPECT_TRUE(store.Read(kMarker));
     EXPECT_THAT(TakeNaviMessages(), Not(Contains(kUpdated)));
+    EXPECT_TRUE(LinkReopens());
 
     module.ClearFaults();
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
     EXPECT_FALSE(store.Read(kImage));
+    EXPECT_FALSE(store.Read(kMarker));
     EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
     EXPECT_TRUE(LinkReopens());
+}
+
+/// The program started with a download pending, and the module asks for it.
+class PendingDownload : public SystemDialog {
+protected:
+    void SetUp() override {
+        store.Write(kMarker, "");
+        OverlayRig::Start();
+        Identify();
+        EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+        Tap(kUpdateNow);
+        Advance(200ms);
+        dialog = backend.FrontDialog();
+        ASSERT_EQ(dialog->GetItemText(1006), u"QV01-CAN-A [ZR3]");
+        UseModule();
+    }
+};
+
+TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
+    store.Write(kImage, kContents);
+    module.Inject({.kind = modulesim::Fault::Kind::Refuse, .request = modulesim::Request::End, .times = 10});
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트 정보를 보내는데 실패했습니다.");
+    Tap(kClose);
+    ASSERT_NE(backend.FrontDialog(), dialog);
+
+    Identify();
+    EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
+    EXPECT_EQ(store.Read(kImage), kContents);
 }
 
 TEST_F(SystemDialog, TheLinkIsReopenedWhenTheDownloadDoesNotStart) {
