@@ -1,7 +1,14 @@
 // From payloads through the decoder and the callbacks to a paint, in each overlay mode.
 #include "Support/OverlayRig.h"
 
+#include <dlfcn.h>
 #include <fuzzer/FuzzedDataProvider.h>
+
+// Each run loads and unloads Halvern. Its coverage counters must outlive the run that mapped them, so the
+// library is held here for good.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return dlopen(HALVERN_PATH, RTLD_NOW | RTLD_NODELETE) == nullptr;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::uint16_t kIds[] = {0x2001, 0x2003, 0x2016, 0x2017, 0x3006, 0x3009, 0x3016, 0x3019, 0x3028,
