@@ -12,7 +12,7 @@ build = cmake --preset $1 $2 --log-level=WARNING >/dev/null && cmake --build bui
 # Most tests wait on a line or a timer, so more of them than cores can run at once.
 check = ctest --test-dir build/$1 -j $$((2 * $(JOBS))) --output-on-failure --no-tests=error
 
-.PHONY: all run test test-asan test-tsan test-arm fuzz bench format lint install clean
+.PHONY: all run test test-asan test-tsan test-arm fuzz bench gallery format lint install clean
 .NOTPARALLEL:
 
 all:
@@ -48,6 +48,11 @@ bench:
 	$(NEED) test
 	$(call build,release,-DCORVANE_TESTS=ON)
 	@for bench in $(basename $(wildcard tests/Bench/*Bench.cpp)); do build/release/$$bench || exit; done
+
+gallery:
+	$(NEED) test
+	$(call build,release,-DCORVANE_TESTS=ON,Gallery)
+	build/release/tools/Gallery tools/Gallery/scenes.txt build/gallery
 
 lint:
 	$(NEED) test lint
