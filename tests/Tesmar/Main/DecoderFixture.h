@@ -3,6 +3,7 @@
 #include "Support/InProcessLink.h"
 #include "Tesmar/Main/Hex.h"
 #include "Tesmar/Main/VehicleRecords.h"
+#include "Tesmar/NotingTable.h"
 
 #include <gmock/gmock.h>
 
@@ -67,47 +68,10 @@ private:
         return Note(entry + " " + std::to_string(type) + " " + std::to_string(flag));
     }
 
-    static TesmarCallbackTable MakeTable() {
-#define NOTE(entry)                                                                                          \
-    [](void* self, auto... arguments) {                                                                      \
-        return static_cast<DecoderFixture*>(self)->Note(#entry, arguments...);                               \
-    }
-        return {
-            NOTE(OnModuleVersionInfo),
-            NOTE(OnModuleIdRecord),
-            NOTE(OnAudioNormalInfo),
-            NOTE(OnSoundSettingInfo),
-            NOTE(OnAudioSetupValueInfo),
-            NOTE(OnAudioClockSettingInfo),
-            NOTE(OnAudioBTInfo),
-            NOTE(OnAudioIPODPlayInfo),
-            NOTE(OnAudioUSBPlayInfo),
-            NOTE(OnAudioMyMusicPlayInfo),
-            NOTE(OnAudioStatusInfo),
-            NOTE(OnAudioRadioInfo),
-            NOTE(OnAudioMediaPlayInfo),
-            NOTE(OnCANStringData),
-            NOTE(On422StringData),
-            NOTE(OnAudioNormalInfoSpare1),
-            NOTE(OnAudioNormalInfoSpare2),
-            NOTE(OnAudioNormalInfoSpare3),
-            NOTE(OnAlbumArtReset),
-            NOTE(OnAlbumArt),
-            NOTE(OnAHUSetTempInfo),
-            NOTE(OnAHUStatusInfo),
-            NOTE(OnAHUCurrentTime),
-            NOTE(OnAHUExternaltempInfo),
-            NOTE(OnAHUPopupRequest),
-            NOTE(OnAHUModeInfo),
-            NOTE(OnIlluminationInfo),
-            NOTE(OnKeyEventInfo),
-            NOTE(OnKeyCommand),
-            NOTE(reserved),
-        };
-#undef NOTE
-    }
+    template <typename Self>
+    friend TesmarCallbackTable NotingTable();
 
-    const TesmarCallbackTable m_table = MakeTable();
+    const TesmarCallbackTable m_table = NotingTable<DecoderFixture>();
     std::optional<InProcessLink> m_link;
     Calls m_calls;
     const void* m_record = nullptr;

@@ -1,0 +1,59 @@
+// Ports that are not there, taken, or pulled away.
+
+#include "Tesmar/Library/LinkFixture.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+/// Longer than a link thread takes to find a port that appears, open it and identify itself.
+constexpr auto kLongerThanARetry = 1500ms;
+
+std::chrono::microseconds CpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval& value) {
+        return std::chrono::seconds{value.tv_sec} + std::chrono::microseconds{value.tv_usec};
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+TEST_F(HalvernLink, AnAbsentPortFailsInitAndStartsNothing) {
+    {
+        const support::ScopedSetting absent{"VELT_COM3", line.Path() + "-absent"};
+        EXPECT_EQ(Start(), TESMAR_ERROR_INIT);
+    }
+    // A link thread would find the port now.
+    EXPECT_TRUE(line.Read(kLongerThanARetry).empty());
+    StartAndAwaitOpen();
+}
+
+TEST_F(HalvernLink, ABusyPortFailsInitAndStartsNothing) {
+    const int holder = open(line.Path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Start(), TESMAR_ERROR_INIT);
+    close(holder);
+    EXPECT_TRUE(line.Read(kLongerThanARetry).empty());
+    StartAndAwaitOpen();
+}
+
+TEST_F(HalvernLink, APulledPortLeavesTheLinkAliveAndIdle) {
+    StartAndAwaitOpen();
+    Write(kTwentyDegrees);
+    ASSERT_TRUE(client.Await("OnAHUExternaltempInfo"));
+    line.Unplug();
+
+    const auto before = CpuTime();
+    std::this_thread::sleep_for(1s);
+    // Polling every 20 ms costs next to nothing; a loop that spins on the dead line would take the second.
+    EXPECT_LT(CpuTime() - before, 300ms);
+    EXPECT_EQ(halvern->Tesmar_SendPacket(id, kTwentyDegrees.data(), 3), TESMAR_ERROR_SEND);
+    EXPECT_EQ(halvern->Tesmar_GetAHUExternaltempInfo(id)->temperature, 20);
+}
+
+} // namespace
