@@ -1,3 +1,4 @@
+#include "Corvane/Globals.h"
 #include "Support/OverlayRig.h"
 
 #include <gmock/gmock.h>
@@ -209,11 +210,19 @@ TEST_F(Overlay, ABacklogBeyondTheQueueSkipsToTheLatestState) {
         const Bytes frame = modulesim::Frame(Relayed(0x3006, {mode, 0}));
         wire.insert(wire.end(), frame.begin(), frame.end());
     }
+    // Two pages of text: one text does not stand for the other.
+    for (const std::uint8_t page : {0x20, 0x21})
+        for (const Bytes& segment : modulesim::CanText({page, kUsb, 0, 0, 0, 0}, {{"a"}, {"봄날"}})) {
+            const Bytes frame = modulesim::Frame(segment);
+            wire.insert(wire.end(), frame.begin(), frame.end());
+        }
     testing::internal::CaptureStderr();
     Feed(wire);
     Advance(500ms);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("records behind the link"));
     EXPECT_EQ(Frame(), kFull);
+    EXPECT_EQ(g_textPageStore.GetCanPage(3).GetLine(1), u"봄날");
+    EXPECT_EQ(g_textPageStore.GetCanPage(8).GetLine(1), u"봄날");
     const std::vector<int> commands = TakeCommands();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.front(), 514);
