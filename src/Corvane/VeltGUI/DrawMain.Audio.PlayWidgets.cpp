@@ -66,8 +66,9 @@ void CDrawMain::DrawPlayTime(CDC& dc, Text time) {
 
 void CDrawMain::DrawPlayProgress(CDC& dc, int value, int state) {
     enum Row { Track, Fill };
-    // While the player is stopped the value counts in steps of three percent.
-    const int percent = std::clamp(state == Stopped ? 3 * value : value, 0, 100);
+    // While the player is stopped the value counts in steps of three percent. Only the fill has to stay
+    // on its track; the figure says what came.
+    const int percent = state == Stopped ? 3 * value : value;
     CopyFrame(dc, m_bmpProgressBar, layout::kProgressBar, Track);
     CopyFrame(dc, m_bmpProgressBar, FilledPart(layout::kProgressBar, percent, 100), Fill);
     if (state == Stopped)

@@ -317,6 +317,21 @@ TEST(AudioScreens, Players) {
                  s.usb.trackOrProgress = 12345;
              },
              {"342@81,0 key 578,", "367@0,10 copy 331,336,223,10", "'8c' 31"}},
+            {"USB, stopped beyond the end: the figure as it came, the fill on its track",
+             [](Screen& s) {
+                 s.Show(16);
+                 s.usb.playState = 3;
+                 s.usb.progress = 40;
+             },
+             {"367@0,10 copy 331,336,223,10", "'120%' 16 FFB400 left 555,333,48,16"}},
+            {"USB, stopped before the start",
+             [](Screen& s) {
+                 s.Show(16);
+                 s.usb.playState = 3;
+                 s.usb.progress = -2;
+             },
+             {"367@0,0 copy 331,336,223,10", "'-6%' 16 FFB400 left 555,333,48,16"},
+             {"367@0,10"}},
             {"iPod",
              [](Screen& s) {
                  s.Show(27);
