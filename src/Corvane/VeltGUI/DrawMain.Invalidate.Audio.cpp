@@ -129,6 +129,9 @@ void CDrawMain::InvalidateTrackInfoLines() {
 
 void CDrawMain::InvalidateUsbIcon() {
     Invalidate(SlotOf(kUsbIcon));
+    // The source popup shows on its USB button whether a stick or an iPod is on the port.
+    if (m_store && Audio().sourceSelectPopup == 1)
+        Invalidate(kMenuButtons[1]);
 }
 
 void CDrawMain::InvalidateAuxIcon() {

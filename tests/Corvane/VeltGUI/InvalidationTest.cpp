@@ -175,6 +175,11 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
             s.audio.popupText[0].Set(u"시간표시");
         },
         {{"clock popup", 1, [](Screen& s) { s.draw.SetCurrentTime({.day = 2}); }}});
+    ExpectNothingLeftStale([](Screen& s) { s.audio.sourceSelectPopup = s.audio.usbAvailable = 1; },
+                           {{"an iPod on the port under the source popup",
+                             27,
+                             [](Screen& s) { s.status.usbPresent = s.status.ipodPresent = 1; },
+                             {&D::InvalidateUsbIcon}}});
 }
 
 TEST(Invalidation, ClimateChangesReachTheWindow) {
