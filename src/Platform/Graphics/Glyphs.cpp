@@ -97,6 +97,8 @@ struct Glyphs::Store {
         };
         latin = openFamily("Liberation Sans");
         korean = openFamily("NanumGothic");
+        for (const Face* face : {&latin.regular, &latin.bold, &korean.regular, &korean.bold})
+            counts.facesOpened += *face != nullptr;
     }
 
     std::mutex mutex;
@@ -105,6 +107,7 @@ struct Glyphs::Store {
     Family korean;
     std::unordered_map<std::uint64_t, Glyph> cache;
     std::size_t cachedBytes = 0;
+    GlyphCounts counts;
 };
 
 Glyphs::Store& Glyphs::TheStore() {
@@ -127,7 +130,11 @@ const Glyph& Glyphs::Get(char32_t character) {
     FT_Face fallback = m_store.korean.Get(m_bold);
     if (!face || (m_korean && fallback))
         std::swap(face, fallback);
-    Glyph glyph = face && character >= U' ' ? Render(face, fallback, m_height, m_width, character) : Glyph{};
+    Glyph glyph;
+    if (face && character >= U' ') {
+        glyph = Render(face, fallback, m_height, m_width, character);
+        ++m_store.counts.rendered;
+    }
 
     // A screen needs a small part of the limit, so starting afresh costs one slower paint, and rarely.
     const std::size_t bytes = sizeof glyph + glyph.coverage.size();
@@ -145,6 +152,12 @@ bool Glyphs::HasEveryFace() const {
 
 std::size_t Glyphs::CachedBytes() const {
     return m_store.cachedBytes;
+}
+
+GlyphCounts Glyphs::Counts() {
+    Store& store = TheStore();
+    const std::lock_guard lock{store.mutex};
+    return store.counts;
 }
 
 } // namespace platform

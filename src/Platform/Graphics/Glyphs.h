@@ -9,6 +9,14 @@
 
 namespace platform {
 
+/// What the cache has cost since the program began.
+struct GlyphCounts {
+    int facesOpened = 0;
+    std::size_t rendered = 0;
+
+    bool operator==(const GlyphCounts&) const = default;
+};
+
 struct Glyph {
     Rect box; ///< from the pen, which runs along the top edge of the cell
     int advance = 0;
@@ -27,6 +35,9 @@ public:
 
     bool HasEveryFace() const;
     std::size_t CachedBytes() const;
+
+    /// Opens the faces if nothing has yet.
+    static GlyphCounts Counts();
 
 private:
     struct Store;

@@ -1,6 +1,7 @@
 #include "Corvane/VeltGUI/Screen.h"
 
 #include "CECommonFiles/UI/DrawTextContext.h"
+#include "Platform/Graphics/Glyphs.h"
 
 #include <cstring>
 #include <thread>
@@ -254,4 +255,49 @@ TEST(BadInput, NoValueTakesAPainterOutOfBounds) {
             screen.Paint();
         }
     }
+}
+
+// The faces are opened at start-up; a paint takes every glyph that it has drawn before from the cache.
+TEST(Painting, OpensNoFontAndRendersNoGlyphTwice) {
+    ASSERT_TRUE(platform::OpenFonts());
+    const int faces = platform::Glyphs::Counts().facesOpened;
+    ASSERT_EQ(faces, 4);
+
+    ReadyScreen screen;
+    std::u16string line = u"100% ";
+    for (char16_t letter = u'가'; line.size() < 511; letter += 13)
+        line += {letter, static_cast<char16_t>(u'A' + line.size() % 58)};
+    for (int page = 0; page < 34; ++page)
+        screen.Fill422(page, {line, line, line, line, line});
+    for (int page = 0; page < 15; ++page)
+        screen.FillCan(page, {line, line, line, line, line});
+    for (int i = 0; i < 13; ++i)
+        screen.radio.frequencyText[i].Set(line.substr(i, 15));
+    screen.radio.band = screen.radio.preset = screen.radio.stereo = screen.audio.displaySetting = 1;
+    screen.usb.playState = 3;
+
+    const auto paintTwice = [&](const std::string& name) {
+        screen.Paint();
+        const std::size_t rendered = platform::Glyphs::Counts().rendered;
+        screen.Paint();
+        EXPECT_EQ(platform::Glyphs::Counts().rendered, rendered) << name;
+    };
+    for (int mode = 0; mode <= 40; ++mode) {
+        screen.Show(mode);
+        for (const OverlayMode layout : {OVERLAY_FULL, OVERLAY_AUDIO_BAR}) {
+            screen.draw.SetLayout(layout);
+            paintTwice("mode " + std::to_string(mode) + " layout " + std::to_string(layout));
+        }
+    }
+    screen.draw.SetLayout(OVERLAY_FULL);
+    for (int category = 1; category <= 5; ++category)
+        for (int item = 0; item <= 7; ++item) {
+            screen.ShowSetup(category, item, 1);
+            paintTwice("setup " + std::to_string(category) + "." + std::to_string(item));
+        }
+    screen.Show(1);
+    screen.audio.popupShown = 1;
+    screen.audio.popupText[0].Set(line.substr(0, 40));
+    paintTwice("popup");
+    EXPECT_EQ(platform::Glyphs::Counts().facesOpened, faces);
 }
