@@ -21,9 +21,14 @@ constexpr int MarkFrame(bool set, bool lit) {
 
 int ThumbOffset(int position, int count) {
     constexpr int kTravel = layout::kScrollTrack.height - layout::kScrollThumb.height;
-    if (position <= 1)
+    if (position == 1)
         return 0;
-    if (position >= count)
+    if (position == count)
+        return kTravel;
+    // A position off the list keeps the thumb at the nearer end.
+    if (position < 1)
+        return 0;
+    if (position > count)
         return kTravel;
     return kTravel / (count - 1) * (position - 1);
 }

@@ -456,7 +456,8 @@ TEST(AudioScreens, ListRows) {
 
 TEST(AudioScreens, TheThumbStaysOnItsTrack) {
     const std::array<int, 3> cases[] = {{1, 10, 182}, {5, 10, 230}, {10, 10, 296}, {11, 10, 296},
-                                        {0, 10, 182}, {7, 1, 296},  {7, 0, 296},   {1, 1, 182}};
+                                        {0, 10, 182}, {7, 1, 296},  {7, 0, 296},   {1, 1, 182},
+                                        {0, 0, 296},  {0, 1, 182},  {2, 3, 239},   {3, 4, 258}};
     ReadyScreen screen;
     screen.Show(9);
     screen.Fill422(7, {u"t", u"a"});
