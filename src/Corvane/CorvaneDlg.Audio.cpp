@@ -202,6 +202,7 @@ void CCorvaneDlg::OnCANStringData(const AudioStringData& now, platform::Tick arr
         g_drawMain.InvalidateTrackNumber();
         g_drawMain.InvalidateAudioSmallNumber();
     }
+    g_drawMain.InvalidatePageTexts();
 }
 
 void CCorvaneDlg::On422StringData(const AudioStringData& now, platform::Tick arrival) {
@@ -218,6 +219,7 @@ void CCorvaneDlg::On422StringData(const AudioStringData& now, platform::Tick arr
         g_drawMain.InvalidateAudioSmallRadioText();
         RaiseOverlay();
     }
+    g_drawMain.InvalidatePageTexts();
 }
 
 void CCorvaneDlg::OnAlbumArtReset() {

@@ -314,6 +314,25 @@ TEST_F(Overlay, ShowsAKoreanTitleAndAlbumArtUntilTheNextTrack) {
     EXPECT_THAT(Pixels(kCover), testing::Not(art));
 }
 
+TEST_F(Overlay, TextsShowAsTheyArriveOnTheScreensThatReadThem) {
+    KeyCommand(0x04);
+    SetMode(kRadio);
+    // The phone's screens are drawn once the call record has come.
+    constexpr Rect kCallerLine{204, 143, 269, 25};
+    SetMode(0x95); // keypad
+    Send(Relayed(0x3102, {}));
+    EXPECT_TRUE(Changes(kCallerLine, [&] { Send(modulesim::Text422({0x02, 0x31}, {{"민준"}})); }));
+    SetMode(0x94); // call
+    Send(Relayed(0x3102, {}));
+    EXPECT_TRUE(Changes(kCallerLine, [&] { SendAll(modulesim::CanText({0x30, 0x94}, {{"서연"}})); }));
+
+    constexpr Rect kFirstInfoLine{217, 165, 396, 21};
+    SetMode(0x52); // USB information
+    EXPECT_TRUE(Changes(kFirstInfoLine, [&] {
+        SendAll(modulesim::CanText({0x20, 0x52, 0, 0, 0, 0}, {{"폴더"}, {"노래.mp3"}}));
+    }));
+}
+
 TEST_F(Overlay, ShowsASetTemperatureOnThePanelAndOnTheBar) {
     Send(Relayed(0x316a, {0, 0x30}));
     Send(Relayed(0x3132, {1, 0x10, 0, 0x10})); // on, and asks to be shown

@@ -12,6 +12,14 @@ constexpr Rect SlotOf(const Rect& icon) {
     return {icon.x, icon.y, kStatusIconSlotWidth, icon.height};
 }
 
+/// The screens of a text page that the track and radio invalidators do not cover: the information
+/// pages, the CD's text, the My Music edit list, the iPod's second list, Bluetooth audio, the phone and
+/// the setup pages.
+constexpr bool ShowsOtherPageTexts(int mode) {
+    return IsTrackInfoMode(mode) || mode == AUDIO_MODE_CD_PLAY2 || mode == AUDIO_MODE_MYMUSIC_EDIT ||
+           mode == AUDIO_MODE_IPOD_LIST2 || (mode >= AUDIO_MODE_BT_AUDIO && mode <= AUDIO_MODE_SETUP);
+}
+
 } // namespace
 
 void CDrawMain::SetAudioOffScreen() {
@@ -180,4 +188,11 @@ void CDrawMain::InvalidateDownloadDots() {
 
 void CDrawMain::InvalidateStatusCaption() {
     Invalidate(kStatusCaption);
+}
+
+void CDrawMain::InvalidatePageTexts() {
+    // A popup of the phone leads with the phone's name, whatever the screen behind it.
+    const bool phonePopup = m_store && Audio().popupShown == 1 && Audio().popupBluetooth == 1;
+    if (phonePopup || ShowsOtherPageTexts(Mode()))
+        Invalidate(kTallPanel, kSoftKeyBar, kBarTextField);
 }

@@ -99,6 +99,8 @@ public:
     void InvalidateLockIcon();
     void InvalidateDownloadDots();
     void InvalidateStatusCaption();
+    /// A text page has come in: repaints the screens that show one and that no other invalidator reaches.
+    void InvalidatePageTexts();
 
     // Changes to the audio bar: DrawMain.Invalidate.AudioSmall.cpp
     void SetAudioSmallOffScreen();

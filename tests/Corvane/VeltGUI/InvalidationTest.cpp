@@ -182,6 +182,78 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
                              {&D::InvalidateUsbIcon}}});
 }
 
+TEST(Invalidation, TextPagesReachTheScreensThatShowThem) {
+    const auto none = [](Screen&) {};
+    const std::vector<void (CDrawMain::*)()> notice{&D::InvalidatePageTexts};
+    ExpectNothingLeftStale(none, {
+                                     {"CD text", 7,
+                                      [](Screen& s) {
+                                          s.FillCan(6, {u"a", u"b", u"c"});
+                                      },
+                                      notice},
+                                     {"information", 18,
+                                      [](Screen& s) {
+                                          s.FillCan(3, {u"a", u"b"});
+                                      },
+                                      notice},
+                                     {"edit list", 25,
+                                      [](Screen& s) {
+                                          s.Fill422(20, {u"t", u"a"});
+                                      },
+                                      notice},
+                                     {"iPod list", 29,
+                                      [](Screen& s) {
+                                          s.Fill422(23, {u"t", u"a"});
+                                      },
+                                      notice},
+                                     {"Bluetooth audio", 32,
+                                      [](Screen& s) {
+                                          s.FillCan(2, {u"a", u"b"});
+                                      },
+                                      notice},
+                                     {"recent calls", 34,
+                                      [](Screen& s) {
+                                          s.Fill422(26, {u"t", u"a"});
+                                      },
+                                      notice},
+                                     {"phonebook", 35,
+                                      [](Screen& s) {
+                                          s.Fill422(27, {u"t", u"a"});
+                                      },
+                                      notice},
+                                     {"contact", 36,
+                                      [](Screen& s) {
+                                          s.Fill422(28, {u"t", u"010"});
+                                      },
+                                      notice},
+                                     {"caller", 37,
+                                      [](Screen& s) {
+                                          s.FillCan(14, {u"", u"", u"", u"민준"});
+                                      },
+                                      notice},
+                                     {"dialled", 38, [](Screen& s) { s.Fill422(24, {u"114"}); }, notice},
+                                 });
+    ExpectNothingLeftStale(
+        [](Screen& s) {
+            s.audio.popupShown = s.audio.popupBluetooth = 1;
+            s.audio.popupText[0].Set(u" 연결");
+        },
+        {{"the phone's name in a popup", 16, [](Screen& s) { s.Fill422(24, {u"내 폰"}); }, notice}});
+    ExpectNothingLeftStale(
+        [](Screen& s) {
+            s.ShowSetup(4, 2, 0, 0x01);
+            s.audio.registeredPhoneCount = 1;
+        },
+        {{"registered phones", 39, [](Screen& s) { s.Fill422(25, {u"a"}); }, notice}});
+    ExpectNothingLeftStale([](Screen& s) { s.ShowSetup(4, 1, 0, 0x11); },
+                           {{"pairing", 39, [](Screen& s) { s.Fill422(24, {u"내 폰"}); }, notice}});
+    ExpectNothingLeftStale([](Screen& s) { s.ShowSetup(5, 3, 1); }, {{"memory", 39,
+                                                                      [](Screen& s) {
+                                                                          s.FillCan(12, {u"1GB", u"2GB"});
+                                                                      },
+                                                                      notice}});
+}
+
 TEST(Invalidation, ClimateChangesReachTheWindow) {
     ExpectNothingLeftStale(
         [](Screen& s) {
@@ -287,6 +359,11 @@ TEST(Invalidation, NothingIsRepaintedWithoutNeed) {
     screen.draw.SetAutoHideIndex(4);
     screen.draw.InvalidateRadioStereoIcon();
     screen.draw.SetLayout(OVERLAY_AHU_BAR);
+    // The playback, list and radio screens have invalidators of their own for their texts.
+    for (const int mode : {0, 1, 3, 4, 5, 16, 22, 27, 31, 40}) {
+        screen.audio.audioDisplayMode = mode;
+        screen.draw.InvalidatePageTexts();
+    }
     EXPECT_THAT(screen.invalid, IsEmpty());
 
     screen.Paint();
