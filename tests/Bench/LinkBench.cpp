@@ -125,7 +125,9 @@ BENCHMARK(FixedSizeMessages);
 
 } // namespace
 
-// Counts every allocation of the program, the C library's own and operator new's, which come here too.
+// Counts every allocation of the program, the C library's own and operator new's, which come here too. A
+// sanitizer's run time has these functions to itself.
+#ifdef COUNT_ALLOCATIONS
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -146,5 +148,6 @@ void* realloc(void* memory, std::size_t size) {
     return __libc_realloc(memory, size);
 }
 }
+#endif
 
 BENCHMARK_MAIN();

@@ -97,6 +97,9 @@ protected:
         ASSERT_EQ(ReadAtLeast(kIdentFrame.size()), kIdentFrame);
     }
 
+    /// As the getter gives it. Fields of the packed records are read by value.
+    int OutsideTemperature() const { return int{halvern->Tesmar_GetAHUExternaltempInfo(id)->temperature}; }
+
     /// What the library has written, once there are `count` bytes or the time is up.
     Bytes ReadAtLeast(std::size_t count, std::chrono::milliseconds timeout = 3s);
 

@@ -4,6 +4,8 @@
 #include "Platform/Core/CodePage.h"
 #include "Tesmar/Library/LinkFixture.h"
 
+#include <thread>
+
 namespace {
 
 using Calls = Client::Calls;
@@ -32,8 +34,17 @@ TEST_F(HalvernLink, IdentifiesItselfOnOpeningAndEveryFiveSeconds) {
     Bytes burst = kIdentFrame;
     burst = Joined(burst, Repeated(Joined(kIdentFrame, kStatusRequestFrame), 4));
     EXPECT_EQ(ReadAtLeast(burst.size()), burst);
-    // Also while the module says nothing.
-    EXPECT_EQ(ReadAtLeast(kIdentFrame.size(), 5s), kIdentFrame);
+
+    // Starting the running link again fails, but not before its block was replaced. A port in use would fail
+    // the port check first, so the second start names another one.
+    modulesim::PseudoTerminal otherLine;
+    const support::ScopedSetting otherPort{"VELT_COM4", otherLine.Path()};
+    IdentBlock ident = kClientIdent;
+    ident.vendorIndex = 23;
+    EXPECT_EQ(halvern->Tesmar_Init(id, 4, 115200, &ident), TESMAR_ERROR_INIT);
+    // Five seconds after the opening, also while the module says nothing.
+    EXPECT_EQ(ReadAtLeast(kIdentFrame.size(), 5s), Hex("09 10 17 01 39 00 04 96 00 0B 05 7E"));
+    EXPECT_TRUE(otherLine.Read().empty());
 }
 
 TEST_F(HalvernLink, AnIdentificationOutOfRangeIsNeverSent) {
@@ -69,7 +80,7 @@ TEST_F(HalvernLink, PacketsAreFramedAndWrittenWhole) {
 }
 
 TEST_F(HalvernLink, MessagesReachTheGettersAndTheCallbacks) {
-    EXPECT_EQ(halvern->Tesmar_GetAHUExternaltempInfo(id)->temperature, -99);
+    EXPECT_EQ(OutsideTemperature(), -99);
     StartAndAwaitOpen();
     Write(kTwentyDegrees);
     Send(Message("3107 34 3C 80 01 00 00 00 00"));
@@ -79,7 +90,7 @@ TEST_F(HalvernLink, MessagesReachTheGettersAndTheCallbacks) {
     EXPECT_EQ(client.TakeCalls(),
               (Calls{"OnAHUExternaltempInfo", "OnAudioRadioInfo", "OnModuleIdRecord", "OnKeyCommand 2 5"}));
 
-    EXPECT_EQ(halvern->Tesmar_GetAHUExternaltempInfo(id)->temperature, 20);
+    EXPECT_EQ(OutsideTemperature(), 20);
     const AudioRadioInfo& radio = *halvern->Tesmar_GetAudioRadioInfo(id);
     EXPECT_EQ((std::vector<int>{radio.band, radio.preset, radio.stereo, radio.scanState}),
               (std::vector<int>{RADIO_BAND_AM, 3, 1, 0}));
@@ -98,6 +109,22 @@ TEST_F(HalvernLink, MessagesReachTheGettersAndTheCallbacks) {
     EXPECT_NE(other, id);
     EXPECT_EQ(halvern->Tesmar_GetAudioRadioInfo(other), &radio);
     EXPECT_EQ(halvern->Tesmar_Remove(other), TESMAR_OK);
+}
+
+TEST_F(HalvernLink, UntilTheClientRegistersMessagesOnlyUpdateTheRecords) {
+    ASSERT_EQ(halvern->Tesmar_Init(id, 3, 115200, &kClientIdent), TESMAR_OK);
+    ASSERT_EQ(ReadAtLeast(kIdentFrame.size()), kIdentFrame);
+    Write(kTwentyDegrees);
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (OutsideTemperature() != 20 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(OutsideTemperature(), 20);
+
+    ASSERT_EQ(halvern->Tesmar_RegisterCallbacks(id, client.Table(), &client), TESMAR_OK);
+    Send(Message("3531 7C 00 00 00 00 00 00 00"));
+    ASSERT_TRUE(client.Await("OnAHUExternaltempInfo"));
+    EXPECT_EQ(client.TakeCalls(), Calls{"OnAHUExternaltempInfo"});
+    EXPECT_EQ(int{client.Last<AHUExternaltempInfo>("OnAHUExternaltempInfo").temperature}, 21);
 }
 
 TEST_F(HalvernLink, KoreanInCodePage949AndUtf16) {
@@ -162,9 +189,10 @@ TEST_F(HalvernLink, RecordsOutliveTheLinksButNotTheLibrary) {
     Send(Message("3006 01 00 01 00 00 00 00 14"));
     ASSERT_TRUE(client.Await("OnAudioNormalInfo"));
     ASSERT_EQ(halvern->Tesmar_Remove(id), TESMAR_OK);
+    EXPECT_EQ(halvern->Tesmar_Remove(id), TESMAR_ERROR_UNKNOWN_ID);
 
     Create();
-    EXPECT_EQ(halvern->Tesmar_GetAHUExternaltempInfo(id)->temperature, 20);
+    EXPECT_EQ(OutsideTemperature(), 20);
     EXPECT_NE(AsBytes(*halvern->Tesmar_GetAudioRadioInfo(id)), AsBytes(AudioRadioInfo{}));
     EXPECT_NE(AsBytes(*halvern->Tesmar_GetAudioNormalInfo(id)), AsBytes(AudioNormalInfo{}));
     ASSERT_EQ(halvern->Tesmar_Remove(id), TESMAR_OK);

@@ -50,10 +50,11 @@ TEST_F(HalvernLink, APulledPortLeavesTheLinkAliveAndIdle) {
 
     const auto before = CpuTime();
     std::this_thread::sleep_for(1s);
-    // Polling every 20 ms costs next to nothing; a loop that spins on the dead line would take the second.
-    EXPECT_LT(CpuTime() - before, 300ms);
+    // Polling every 20 ms costs a few milliseconds a second; a loop that does not wait costs a hundred or
+    // more.
+    EXPECT_LT(CpuTime() - before, 50ms);
     EXPECT_EQ(halvern->Tesmar_SendPacket(id, kTwentyDegrees.data(), 3), TESMAR_ERROR_SEND);
-    EXPECT_EQ(halvern->Tesmar_GetAHUExternaltempInfo(id)->temperature, 20);
+    EXPECT_EQ(OutsideTemperature(), 20);
 }
 
 } // namespace
