@@ -145,6 +145,26 @@ TEST_F(Overlay, AudioStateDecidesWhatComesUpAndForHowLong) {
     }
 }
 
+// The head unit shows the volume itself for a while; until that ends, the overlay does not come up again.
+TEST_F(Overlay, AVolumeChangeRaisesTheBarUnlessTheVolumeIsShownAlready) {
+    SetMode(kRadio);
+    const struct {
+        Bytes payload;
+        Rect frame;
+    } steps[] = {
+        {Relayed(0x303A, {0, 0, 0, 0, 0, 0, 0, 0x10}), kBottomBar},
+        {Relayed(0x3006, {kRadio, 0, 0, 0, 0, 0, 0, 5}), kHidden},
+        {Relayed(0x303A, {0, 0, 0, 0, 0, 0, 0, 0x00}), kHidden},
+        {Relayed(0x3006, {kRadio, 0, 0, 0, 0, 0, 0, 6}), kBottomBar},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        Post(kHide);
+        Send(step.payload);
+        EXPECT_EQ(Frame(), step.frame);
+    }
+}
+
 TEST_F(Overlay, KeysSteerTheNavigationOnlyWhileTheHeadUnitHasNoUseForThem) {
     const std::pair<Bytes, int> keys[] = {
         {{0, 0, 2, 0, 0}, 118}, {{0, 1, 2, 0, 0}, 119}, {{0, 4, 2, 0, 0}, 120}, {{0, 5, 2, 0, 0}, 121},
@@ -292,6 +312,14 @@ TEST_F(Overlay, TimersTurnTheSpinnerAndTheClock) {
     for (int turn = 0; turn < 2; ++turn) {
         EXPECT_FALSE(Changes(kSpinner, [&] { Advance(499ms); }));
         EXPECT_TRUE(Changes(kSpinner, [&] { Advance(1ms); }));
+    }
+
+    Send(Relayed(0x3016, {0x34, 0x01})); // the phonebook download
+    SetMode(kSetup);
+    constexpr Rect kDots{350, 153, 100, 14};
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_FALSE(Changes(kDots, [&] { Advance(499ms); }));
+        EXPECT_TRUE(Changes(kDots, [&] { Advance(1ms); }));
     }
 }
 
