@@ -19,8 +19,10 @@ std::u16string ToUpper(std::u16string text) {
 }
 
 /// Part of the model id comes from the wire, so it is compared and never made into a pattern or a path.
+/// One with a separator names no model ("N/A" before the module has identified itself).
 bool IsImageFor(const std::u16string& modelId, const std::u16string& name) {
-    return name.starts_with(modelId + u'-') && ToUpper(name).ends_with(u".BIN");
+    return modelId.find_first_of(u"\\/") == std::u16string::npos && name.starts_with(modelId + u'-') &&
+           ToUpper(name).ends_with(u".BIN");
 }
 
 } // namespace

@@ -85,11 +85,15 @@ private:
 } // namespace
 
 TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
-    // An image for the model with the letter '\\' would be "-V13.bin" in a folder named after the rest.
+    // Images for the letters '\\' and '/', if a separator were taken for one or for an ordinary character.
     std::filesystem::create_directory(programFolder.Path() / "QV01-CAN-");
     programFolder.Write("QV01-CAN-/-V13.bin", kContents);
-    for (const modulesim::Identity other :
-         {modulesim::Identity{.version = 12}, {.letter = '*'}, {.letter = '?'}, {.letter = '\\'}}) {
+    programFolder.Write("QV01-CAN-\\-V13.bin", kContents);
+    for (const modulesim::Identity other : {modulesim::Identity{.version = 12},
+                                            {.letter = '*'},
+                                            {.letter = '?'},
+                                            {.letter = '\\'},
+                                            {.letter = '/'}}) {
         AcceptOffer(other);
         EXPECT_THAT(ListFolder(store.ProductPath()), IsEmpty());
     }
