@@ -430,6 +430,13 @@ TEST(AudioScreens, ListRows) {
          },
          {"'c'"},
          {"'d'", "401@"}},
+        {"no cursor",
+         [](Screen& s) {
+             s.Show(9);
+             s.Fill422(7, {u"t", u"a", u"b", u"c"});
+         },
+         {"'a' 20 FFFFFF left 224,196,389,20", "'c' 20 FFFFFF left 224,288,"},
+         {"401@", "000000"}},
         {"an empty folder",
          [](Screen& s) {
              s.Show(9);
@@ -548,6 +555,15 @@ TEST(AudioBar, Views) {
              },
              {"'a'"},
              {"606,17"}},
+            {"a cursor off the page",
+             [](Screen& s) {
+                 s.Show(17);
+                 s.audio.listCursor = 7;
+                 s.Fill422(13, {u"t", u"a", u"b", u"c", u"d"});
+             },
+             {"452@"},
+             {"217,15,336,18"}},
+            {"no such link state", [](Screen& s) { s.status.btState = 4; }, {"452@"}, {"450@"}},
             {"reading", [](Screen& s) { s.Show(15); }, {"'CD를 로딩중입니다.'"}, {"트랙"}},
             {"popup",
              [](Screen& s) {

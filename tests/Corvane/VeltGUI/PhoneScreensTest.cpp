@@ -54,7 +54,17 @@ TEST(Popup, MessagesAndButtons) {
                          s.audio.menuCursor = 3;
                      },
                      {"380@0,0 copy 145,347,510,54", "381@340,0 copy 485,347,170,54"}},
+                    {"no cursor at all", [](Screen& s) { s.audio.popupButtonType = 5; }, {"377@"}, {"378@"}},
                     {"no button", [](Screen& s) { s.audio.popupButtonType = 8; }, {}, {",347,"}},
+                    {"no such icon, and percent signs in the texts",
+                     [](Screen& s) {
+                         s.audio.popupIcon = 3;
+                         s.audio.popupBluetooth = 1;
+                         s.audio.popupText[0].Set(u"100%s");
+                         s.Fill422(24, {u"%d폰"});
+                     },
+                     {"'%d폰100%s' 20 E5E9ED centre 172,238,447,30"},
+                     {"379@"}},
                     {"the clock",
                      [](Screen& s) { s.audio.popupText[0].Set(u"시간표시"); },
                      {"354@"},
@@ -68,6 +78,9 @@ TEST(Popup, MessagesAndButtons) {
                      {"406@0,0 copy 132,170,536,190", "407@0,0 copy 202,275,396,39",
                       "421@0,0 key 398,285,5,19", "'3' 45 81E6FF centre 334,205,133,39", "375@"},
                      {"369@"}},
+                    {"microphone volume below the scale",
+                     [](Screen& s) { s.audio.popupText[0].Set(u"폰>마이크 음량 설정"); },
+                     {"421@0,0 key 266,285,5,19", "'0' 45"}},
                 });
 }
 
@@ -127,6 +140,13 @@ TEST(PhoneScreens, CallsAndLists) {
          },
          {"'Phone'", "'114'", "365@0,42 copy 202,313,72,42"},
          {"357@", "'old'"}},
+        {"no such key",
+         [](Screen& s) {
+             s.Show(38);
+             s.audio.menuCursor = 17;
+         },
+         {"364@0,0 copy 202,271,396,86"},
+         {"365@"}},
         {"recent calls",
          [](Screen& s) {
              s.Show(34);
@@ -235,6 +255,10 @@ TEST(PhoneSetup, RegisteredPhones) {
                      {"'b'"},
                      {"'c'", "394@"}},
                     {"no sixth phone", [](Screen& s) { s.ShowSetup(4, 2, 0, 0x06); }, {"'e'"}, {"401@"}},
+                    {"no cursor",
+                     [](Screen& s) { s.ShowSetup(4, 2, 0, 0x10); },
+                     {"'a' 20 FFFFFF left 224,196,", "'c' 20 FFFFFF"},
+                     {"401@", "000000"}},
                     {"deleting has no keys",
                      [](Screen& s) { s.ShowSetup(4, 2, 0, 0x51); },
                      {"'폰>폰 삭제'", "'a'"},

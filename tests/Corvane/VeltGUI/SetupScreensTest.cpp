@@ -230,6 +230,13 @@ TEST(Setup, ValuePages) {
              s.audio.voiceMode = 2;
          },
          {"425@", "426@0,0 copy 300,212,", "411@0,0 key 442,224,"}},
+        {"voice mode of no kind",
+         [](Screen& s) {
+             s.ShowSetup(5, 4, 3);
+             s.audio.voiceMode = 3;
+         },
+         {"425@"},
+         {"426@", "411@"}},
         {"language",
          [](Screen& s) {
              s.ShowSetup(5, 5, 3);
