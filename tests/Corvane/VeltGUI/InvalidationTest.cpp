@@ -351,6 +351,43 @@ TEST(Invalidation, SetupValuesReachTheWindow) {
         });
 }
 
+TEST(Invalidation, EachBarNoticeHasItsOwnRectangles) {
+    const Rect bar{0, 0, 800, 48}, field{197, 0, 484, 48}, preset{524, 18, 38, 19};
+    const struct {
+        void (CDrawMain::*notice)();
+        std::vector<Rect> areas;
+        int screenClass = -1;
+    } cases[] = {
+        {&D::SetAudioSmallOffScreen, {bar}, SCREEN_CLASS_OFF},
+        {&D::SetAudioSmallScreenFromOff, {bar}, SCREEN_CLASS_AUDIO},
+        {&D::SetAudioSmallScreen, {field}, SCREEN_CLASS_AUDIO},
+        {&D::SetAudioSmallSetupScreen, {field}, SCREEN_CLASS_SETUP},
+        {&D::SetAudioSmallPhoneScreen, {field}, SCREEN_CLASS_PHONE},
+        {&D::InvalidateAudioSmallSourceIcon, {{67, 9, 121, 28}}},
+        {&D::InvalidateAudioSmallPopupText, {field}},
+        {&D::InvalidateAudioSmallVolume, {field}},
+        {&D::InvalidateAudioSmallMediaText, {field}},
+        {&D::InvalidateAudioSmallRadioText, {field}},
+        {&D::InvalidateAudioSmallPreset, {preset}},
+        {&D::InvalidateAudioSmallAMFrequency, {{404, 14, 60, 19}, preset}},
+        {&D::InvalidateAudioSmallFMFrequency, {{404, 14, 60, 19}, preset}},
+        {&D::InvalidateAudioSmallMute, {{606, 17, 57, 18}}},
+        {&D::InvalidateAudioSmallTrack, {{217, 14, 71, 19}}},
+        {&D::InvalidateAudioSmallNumber, {{555, 18, 48, 18}}},
+        // The voice line wipes the whole field, so the whole field goes.
+        {&D::InvalidateAudioSmallVoiceRecognition, {field}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        ReadyScreen screen;
+        screen.draw.SetSetupScreen();
+        screen.invalid.clear();
+        (screen.draw.*row.notice)();
+        EXPECT_EQ(screen.invalid, row.areas);
+        EXPECT_EQ(screen.draw.GetScreenClass(), row.screenClass < 0 ? SCREEN_CLASS_SETUP : row.screenClass);
+    }
+}
+
 TEST(Invalidation, NothingIsRepaintedWithoutNeed) {
     ReadyScreen screen;
     screen.draw.SetCurrentTime({.hour = 1});
