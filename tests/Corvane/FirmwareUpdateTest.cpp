@@ -40,6 +40,8 @@ protected:
     void SetUp() override { Start(); }
 };
 
+class StartWithMarker : public testing::Test, public OverlayRig {};
+
 class SystemDialog : public testing::Test, public OverlayRig {
 protected:
     void SetUp() override {
@@ -118,6 +120,21 @@ TEST_F(FirmwareOffer, NothingIsDeletedWhenTheProgramRunsFromTheStore) {
     const support::ScopedSetting stores{"VELT_STORES", programFolder.Path()};
     AcceptOffer();
     EXPECT_TRUE(BothFilesRemain());
+}
+
+// The marker on the store is taken at start; until the update, the full screen stays up for its popup.
+TEST_F(StartWithMarker, ShowsTheFullScreenAndKeepsItUpWhateverIsTouched) {
+    constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kMarker, "");
+    Start();
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_FALSE(store.Read(kMarker));
+    Identify();
+    for (const platform::Point point : {platform::Point{50, 40}, {400, 200}, {400, 420}})
+        Tap(point);
+    Advance(10s);
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(SystemDialog, ShowsTheVersionsAndIgnoresStartWithoutAnImage) {
