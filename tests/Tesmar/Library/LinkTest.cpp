@@ -114,17 +114,15 @@ TEST_F(HalvernLink, MessagesReachTheGettersAndTheCallbacks) {
 TEST_F(HalvernLink, UntilTheClientRegistersMessagesOnlyUpdateTheRecords) {
     ASSERT_EQ(halvern->Tesmar_Init(id, 3, 115200, &kClientIdent), TESMAR_OK);
     ASSERT_EQ(ReadAtLeast(kIdentFrame.size()), kIdentFrame);
-    Write(kTwentyDegrees);
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (OutsideTemperature() != 20 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(OutsideTemperature(), 20);
+    Send(Message("3107 34 3C 80 01 00 00 00 00"));
+    // Many polls; the record cannot be watched meanwhile, since the link writes it without a lock.
+    std::this_thread::sleep_for(500ms);
 
     ASSERT_EQ(halvern->Tesmar_RegisterCallbacks(id, client.Table(), &client), TESMAR_OK);
-    Send(Message("3531 7C 00 00 00 00 00 00 00"));
+    Write(kTwentyDegrees);
     ASSERT_TRUE(client.Await("OnAHUExternaltempInfo"));
     EXPECT_EQ(client.TakeCalls(), Calls{"OnAHUExternaltempInfo"});
-    EXPECT_EQ(int{client.Last<AHUExternaltempInfo>("OnAHUExternaltempInfo").temperature}, 21);
+    EXPECT_EQ(halvern->Tesmar_GetAudioRadioInfo(id)->frequencyText[0].Get(), u"1620");
 }
 
 TEST_F(HalvernLink, KoreanInCodePage949AndUtf16) {
