@@ -573,6 +573,14 @@ TEST(AudioBar, Views) {
              },
              {"455@", "'a b'"},
              {"452@"}},
+            {"a popup before the first screen, under the volume",
+             [](Screen& s) {
+                 s.draw.SetAudioSmallOffScreen();
+                 s.audio.popupShown = s.audio.displaySetting = 1;
+                 s.audio.volume = 44;
+                 s.audio.popupText[0].Set(u"a");
+             },
+             {"455@0,168 copy 67,9,121,28", "'a ' 18 000000 centre 217,15,448,18", "452@", "'VOLUME 44'"}},
             {"setup", [](Screen& s) { s.Show(40); }, {"'셋업 메뉴가 실행 중입니다.'"}},
             {"caller",
              [](Screen& s) {
