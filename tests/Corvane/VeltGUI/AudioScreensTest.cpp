@@ -183,6 +183,98 @@ TEST(AudioScreens, SelectionPopups) {
     });
 }
 
+// The head unit may send any value; whatever names a key, row, frame or preset that is not there lights
+// or shows nothing, and the rest of the screen is drawn as usual.
+TEST(AudioScreens, WhatIsNotThereIsNotDrawn) {
+    ExpectCases({
+        {"band popup, a fourth button",
+         [](Screen& s) {
+             s.Show(1);
+             s.radio.band = 2;
+             s.audio.modeSelectPopup = 1;
+             s.audio.softKeyHighlight = 4;
+         },
+         {"386@", "389@0,0 copy 249,237,55,37"},
+         {"388@"}},
+        {"band popup, cursor 16",
+         [](Screen& s) {
+             s.Show(1);
+             s.radio.band = 7;
+             s.audio.modeSelectPopup = 1;
+             s.audio.softKeyHighlight = 16;
+         },
+         {"386@", "389@0,0 copy 249,237,"},
+         {"388@"}},
+        {"source popup, a sixth button",
+         [](Screen& s) {
+             s.Show(16);
+             s.audio.sourceSelectPopup = s.audio.cdAvailable = s.audio.usbAvailable = s.audio.auxAvailable =
+                 s.audio.myMusicAvailable = s.audio.btAudioAvailable = 1;
+             s.audio.softKeyHighlight = 6;
+         },
+         {"308@"},
+         {"309@", "310@"}},
+        {"phone menu, cursor 0",
+         [](Screen& s) {
+             s.Show(33);
+             s.audio.modeSelectPopup = 1;
+         },
+         {"359@", "334@"},
+         {"361@"}},
+        {"soft keys, cursor 16",
+         [](Screen& s) {
+             s.Show(1);
+             s.audio.softKeyBarKind = 1;
+             s.audio.softKeyHighlight = 16;
+         },
+         {"332@0,0 copy 221,360,360,54"},
+         {"333@"}},
+        {"a seventh preset, scan and voice states past their pictures",
+         [](Screen& s) {
+             s.Show(2);
+             s.radio.band = 2;
+             s.radio.preset = 7;
+             s.radio.scanState = 0;
+             s.radio.frequencyText[12].Set(u"f12");
+             s.status.voiceState = 4;
+         },
+         {"'f12' 23 58A7FF centre 573,285,73,23"},
+         {"383@", "385@", "'P7'", "390@", "440@"}},
+        {"scan state 4",
+         [](Screen& s) {
+             s.Show(1);
+             s.radio.band = 1;
+             s.radio.preset = 2;
+             s.radio.scanState = 4;
+         },
+         {"285@"},
+         {"390@", "'P2'"}},
+        {"play state 7 and repeat mode 7",
+         [](Screen& s) {
+             s.Show(16);
+             s.usb.playState = 7;
+             s.usb.repeatMode = 7;
+         },
+         {"367@0,0 copy 331,336,223,10"},
+         {"366@", "368@", "390@"}},
+        {"radio list, cursor 0 and 16",
+         [](Screen& s) {
+             s.Show(3);
+             s.Fill422(1, {u"FM", u"a", u"b", u"c", u"d"});
+             s.audio.listCursor = 16;
+         },
+         {"'a' 20 FFFFFF", "'c' 20 FFFFFF left 224,288,", "394@"},
+         {"401@", "'d'", "000000"}},
+        {"the clock page under the audio class",
+         [](Screen& s) {
+             s.Show(40);
+             s.draw.SetAudioScreen();
+         },
+         {"341@", "438@0,333 copy 176,94,143,37"},
+         {"461@", "221,360"}},
+    });
+}
+
 TEST(AudioScreens, Radio) {
     const auto tune = [](Screen& s) {
         s.Show(1);
