@@ -262,6 +262,28 @@ TEST_F(Overlay, TouchesMoveBetweenTheModes) {
     SetMode(kSetup);
     Tap({740, 40});
     EXPECT_EQ(Frame(), kFull);
+    TakeNaviMessages();
+    Tap({400, 200}); // the setup screen has no audio bar
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_THAT(TakeNaviMessages(), ElementsAre(kCopyData));
+    Tap({400, 420});
+    EXPECT_EQ(Frame(), kTopBar);
+}
+
+TEST_F(Overlay, TheAutoHideButtonGoesRoundFourChoices) {
+    Post(kShowFull);
+    for (const auto& [file, stays] : {std::pair{"2", 7s}, {"3", 60s}, {"0", 3s}, {"1", 5s}}) {
+        SCOPED_TRACE(file);
+        Tap({50, 40});
+        EXPECT_EQ(programFolder.Read("Corvane.cfg"), std::string{file} + "\r\n0\r\n0\r\n0\r\n");
+        Advance(stays - 1ms);
+        EXPECT_EQ(Frame(), kFull);
+        if (stays < 60s) {
+            Advance(1ms);
+            EXPECT_EQ(Frame(), kHidden);
+            Post(kShowFull);
+        }
+    }
 }
 
 TEST_F(Overlay, AHoldLetGoEarlyOpensNothingAndRestartsTheAutoHide) {
