@@ -155,6 +155,10 @@ private:
 int RunGallery(const std::filesystem::path& sceneFile, const std::filesystem::path& output) {
     const std::vector<Scene> scenes = LoadSceneBook(sceneFile);
     std::filesystem::create_directories(output);
+    // A scene that was renamed or removed leaves no picture behind.
+    for (const auto& entry : std::filesystem::directory_iterator{output})
+        if (entry.path().extension() == ".png")
+            std::filesystem::remove(entry.path());
     // The program's traces would bury the gallery's own messages.
     const std::filesystem::path traces = output / "traces.log";
     if (std::freopen(traces.c_str(), "w", stderr) == nullptr)
