@@ -4,6 +4,7 @@
 #include "Corvane/AudioModes.h"
 #include "Corvane/Globals.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -181,6 +182,10 @@ void CCorvaneDlg::OnAudioRadioInfo(const AudioRadioInfo& now) {
         InvalidateTunedFrequency(now.band);
         changed = true;
     }
+    // The stations of the presets come in a message of their own, and only the preset panel shows them.
+    if (!std::equal(std::begin(before.frequencyText) + 1, std::end(before.frequencyText),
+                    std::begin(now.frequencyText) + 1))
+        g_drawMain.InvalidateRadioPresetPanel();
     if (changed && modes::IsRadio(g_stateStore.GetAudioDisplayMode()))
         RaiseOverlay();
 }

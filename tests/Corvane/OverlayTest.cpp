@@ -345,6 +345,16 @@ TEST_F(Overlay, TimersTurnTheSpinnerAndTheClock) {
     }
 }
 
+TEST_F(Overlay, ANewListOfPresetsReachesThePresetPanel) {
+    KeyCommand(0x04);
+    SetMode(2);
+    Send(Relayed(0x3107, {0x11, 0x10, 0x00, 0x00})); // FM 1 on preset 1
+    constexpr Rect kPresetTexts{155, 137, 491, 123};
+    EXPECT_TRUE(Changes(kPresetTexts, [&] {
+        Send(Relayed(0x3106, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0}));
+    }));
+}
+
 TEST_F(Overlay, ShowsAKoreanTitleAndAlbumArtUntilTheNextTrack) {
     KeyCommand(0x04);
     SetMode(kUsb);
