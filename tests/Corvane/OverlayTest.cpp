@@ -165,6 +165,32 @@ TEST_F(Overlay, AVolumeChangeRaisesTheBarUnlessTheVolumeIsShownAlready) {
     }
 }
 
+TEST_F(Overlay, OnlyWhatTheDriverDidRaisesTheBar) {
+    const struct {
+        std::uint8_t mode;
+        Bytes payload;
+        Rect frame;
+    } steps[] = {
+        {kUsb, Relayed(0x3104, {4, 0, 0xA0, 0}), kBottomBar}, // starts playing
+        {kUsb, Relayed(0x3104, {8, 0, 0xA0, 0}), kHidden},    // a second later
+        {kUsb, Relayed(0x3104, {8, 0, 0x20, 0}), kBottomBar}, // paused
+        {kUsb, Relayed(0x3107, {0x01, 10}), kHidden},         // the radio, while it is not heard
+        {kRadio, Relayed(0x3107, {0x01, 20}), kBottomBar},    // tuned
+        {kRadio, modulesim::Message(0x2001, {0, 0, 0, 0, 1, 0, 100, 0}), kHidden}, // the lights
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        SetMode(step.mode);
+        Post(kHide);
+        Send(step.payload);
+        EXPECT_EQ(Frame(), step.frame);
+    }
+    // The brightness alone is news for the navigation, which dims its map.
+    TakeNaviMessages();
+    Send(modulesim::Message(0x2001, {0, 0, 0, 0, 1, 0, 0xE8, 0x03}));
+    EXPECT_THAT(TakeNaviMessages(), ElementsAre(Message{0x5A1, 255, 1}));
+}
+
 TEST_F(Overlay, KeysSteerTheNavigationOnlyWhileTheHeadUnitHasNoUseForThem) {
     const std::pair<Bytes, int> keys[] = {
         {{0, 0, 2, 0, 0}, 118}, {{0, 1, 2, 0, 0}, 119}, {{0, 4, 2, 0, 0}, 120}, {{0, 5, 2, 0, 0}, 121},
