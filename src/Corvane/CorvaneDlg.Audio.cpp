@@ -87,6 +87,8 @@ void CCorvaneDlg::OnAudioBTInfo(const AudioBTInfo& now) {
     if (modes::IsPhone(mode)) {
         g_drawMain.SetAudioScreen();
         g_drawMain.InvalidateSoftKeys();
+        // The phone's screen class drew no title in its place.
+        g_drawMain.InvalidateSourceScreen();
     }
     if (modes::IsPhone(mode) || mode == AUDIO_MODE_BT_AUDIO)
         g_drawMain.SetAudioSmallScreen();
@@ -147,8 +149,10 @@ void CCorvaneDlg::OnAudioStatusInfo(const AudioStatusInfo& now) {
         g_drawMain.InvalidateVoiceRecognitionIcon();
         g_drawMain.InvalidateAudioSmallVoiceRecognition();
     }
-    if (listMoved)
+    if (listMoved) {
         g_drawMain.SetAudioScreen();
+        g_drawMain.InvalidateSourceScreen(); // a phone list had no title
+    }
 
     if (modes::IsVoiceActive(now.voiceState))
         PostNaviCommand140();

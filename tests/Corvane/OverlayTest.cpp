@@ -445,3 +445,18 @@ TEST_F(Overlay, ShowsASetTemperatureOnThePanelAndOnTheBar) {
     EXPECT_TRUE(ShowsSkin({115, 410, 28, 26}, 432, {0, 0}, true));
     EXPECT_FALSE(ShowsSkin({62, 410, 19, 26}, 344, {57, 0}, true));
 }
+
+TEST_F(Overlay, APhoneScreenComesWithItsTitle) {
+    // The phone's modes draw no title until a call record or a list move selects their screen, which
+    // then has to repaint the title's place as well.
+    constexpr Rect kTitle{176, 46, 143, 37};
+    constexpr platform::Point kPhoneFrame{0, 8 * 37};
+    Post(kShowFull);
+    SetMode(0x91); // recent calls
+    Send(Relayed(0x302b, {}));
+    EXPECT_TRUE(ShowsSkin(kTitle, 438, kPhoneFrame));
+
+    SetMode(0x92); // phonebook
+    Send(Relayed(0x3019, {0, 2, 0, 9}));
+    EXPECT_TRUE(ShowsSkin(kTitle, 438, kPhoneFrame));
+}
