@@ -27,11 +27,12 @@ bool InvalidatePlayback(const PlayInfo& before, const PlayInfo& now) {
     return before.repeatMode != now.repeatMode || before.playState != now.playState;
 }
 
-/// The same for the players that keep their track in trackOrProgress.
+/// The same for the players that keep their track in trackOrProgress, and the iPod and My Music their
+/// count of tracks in trackOrTotal.
 template <typename PlayInfo>
 bool StoreFilePlayback(PlayInfo& stored, const PlayInfo& now) {
     const PlayInfo before = std::exchange(stored, now);
-    if (before.trackOrProgress != now.trackOrProgress)
+    if (before.trackOrProgress != now.trackOrProgress || before.trackOrTotal != now.trackOrTotal)
         g_drawMain.InvalidateTrackNumber();
     return InvalidatePlayback(before, now);
 }
@@ -107,10 +108,7 @@ void CCorvaneDlg::OnAudioUSBPlayInfo(const AudioUSBPlayInfo& now) {
 void CCorvaneDlg::OnAudioMyMusicPlayInfo(const AudioMyMusicPlayInfo& now) {
     if (!AcceptsRecords())
         return;
-    AudioMyMusicPlayInfo& stored = *g_stateStore.GetAudioMyMusicPlayInfo();
-    if (stored.trackOrTotal != now.trackOrTotal)
-        g_drawMain.InvalidateTrackNumber();
-    if (StoreFilePlayback(stored, now))
+    if (StoreFilePlayback(*g_stateStore.GetAudioMyMusicPlayInfo(), now))
         RaiseOverlay();
 }
 
@@ -123,6 +121,9 @@ void CCorvaneDlg::OnAudioMediaPlayInfo(const AudioMediaPlayInfo& now) {
         if (modes::IsOneOf(g_stateStore.GetAudioDisplayMode(), AUDIO_MODE_CD_PLAY, AUDIO_MODE_CD_PLAY2))
             g_drawMain.InvalidateAudioSmallTrack();
     }
+    // A disc's progress is in trackOrProgress.
+    if (before.trackOrProgress != now.trackOrProgress)
+        g_drawMain.InvalidatePlayProgress();
     if (InvalidatePlayback(before, now))
         RaiseOverlay();
 }

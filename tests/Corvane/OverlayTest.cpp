@@ -381,6 +381,19 @@ TEST_F(Overlay, ANewListOfPresetsReachesThePresetPanel) {
     }));
 }
 
+TEST_F(Overlay, APlayerFollowsEachFieldItShowsAlone) {
+    KeyCommand(0x04);
+    SetMode(112); // iPod
+    Send(Relayed(0x3103, {0, 0, 0xA0, 90, 0, 12, 0, 7}));
+    constexpr Rect kCounter{533, 98, 81, 13};
+    EXPECT_TRUE(Changes(kCounter, [&] { Send(Relayed(0x3103, {0, 0, 0xA0, 90, 0, 15, 0, 7})); }));
+
+    SetMode(64); // CD
+    Send(Relayed(0x3111, {0, 0, 0xA0, 90, 0, 0, 0, 3}));
+    constexpr Rect kProgress{331, 288, 223, 10};
+    EXPECT_TRUE(Changes(kProgress, [&] { Send(Relayed(0x3111, {0, 0, 0xA0, 150, 0, 0, 0, 3})); }));
+}
+
 TEST_F(Overlay, ShowsAKoreanTitleAndAlbumArtUntilTheNextTrack) {
     KeyCommand(0x04);
     SetMode(kUsb);
