@@ -3,6 +3,7 @@
 #include "Platform/Core/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -53,6 +54,12 @@ bool WriteWhole(std::u16string_view path, const std::function<bool(const Descrip
     return true;
 }
 
+/// True when both paths exist and lead to one file or folder.
+bool IsSameFile(std::u16string_view first, std::u16string_view second) {
+    std::error_code error;
+    return std::filesystem::equivalent(ToHostPath(first), ToHostPath(second), error);
+}
+
 } // namespace
 
 std::string ToHostPath(std::u16string_view path) {
@@ -85,10 +92,6 @@ std::optional<std::size_t> File::Read(std::span<std::uint8_t> buffer) {
             return std::nullopt;
     }
     return filled;
-}
-
-std::int64_t File::Position() const {
-    return lseek(m_descriptor.Get(), 0, SEEK_CUR);
 }
 
 std::int64_t File::Size() const {
@@ -128,11 +131,6 @@ bool CopyFile(std::u16string_view from, std::u16string_view to) {
 
 bool DeleteFile(std::u16string_view path) {
     return unlink(ToHostPath(path).c_str()) == 0;
-}
-
-bool IsSameFile(std::u16string_view first, std::u16string_view second) {
-    std::error_code error;
-    return std::filesystem::equivalent(ToHostPath(first), ToHostPath(second), error);
 }
 
 std::vector<std::u16string> ListFolder(std::u16string_view folder) {

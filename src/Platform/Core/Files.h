@@ -15,7 +15,7 @@ namespace platform {
 std::string ToHostPath(std::u16string_view path);
 std::u16string FromHostPath(std::string_view path);
 
-/// A regular file, open for reading.
+/// A regular file, open for reading, or for reading and writing.
 class File {
 public:
     enum class Access { Read, ReadWrite };
@@ -25,7 +25,6 @@ public:
     /// Fills the buffer, short of the end of the file. Nothing after a read error.
     std::optional<std::size_t> Read(std::span<std::uint8_t> buffer);
 
-    std::int64_t Position() const;
     std::int64_t Size() const;
 
 private:
@@ -45,9 +44,6 @@ bool ReplaceFile(std::u16string_view path, std::string_view contents);
 bool CopyFile(std::u16string_view from, std::u16string_view to);
 
 bool DeleteFile(std::u16string_view path);
-
-/// True when both paths exist and lead to one file or folder.
-bool IsSameFile(std::u16string_view first, std::u16string_view second);
 
 /// The names of the entries directly in a folder, sorted.
 std::vector<std::u16string> ListFolder(std::u16string_view folder);
