@@ -38,10 +38,6 @@ WindowId MemoryBackend::AddForeignWindow(std::u16string_view title, int processI
     return m_lastWindow;
 }
 
-void MemoryBackend::SetHung(WindowId foreign, bool hung) {
-    With(*this, foreign, [&](Record& record) { record.hung = hung; });
-}
-
 std::vector<MemoryBackend::Received> MemoryBackend::TakeReceived(WindowId foreign) {
     return With(*this, foreign, [](Record& record) { return std::exchange(record.received, {}); });
 }
@@ -176,16 +172,10 @@ void MemoryBackend::Post(WindowId window, const Message& message) {
 }
 
 std::optional<std::int32_t> MemoryBackend::Send(WindowId window, const Message& message) {
-    const std::optional<bool> hung = With(*this, window, [&](Record& record) {
+    return With(*this, window, [&](Record& record) {
         record.received.push_back({message, true});
-        return std::optional{record.hung};
+        return std::optional<std::int32_t>{0};
     });
-    if (!hung.has_value())
-        return std::nullopt;
-    if (!*hung)
-        return 0;
-    Sleep(kSendTimeout);
-    return std::nullopt;
 }
 
 void MemoryBackend::Reply(const BackendEvent& sent, std::int32_t result) {

@@ -30,8 +30,6 @@ public:
     // Other programs
     /// A hidden, empty window that records its messages and answers 0. DestroyWindow takes it away.
     WindowId AddForeignWindow(std::u16string_view title, int processId);
-    /// A hung window lets each sender wait in vain.
-    void SetHung(WindowId foreign, bool hung);
     /// What the window got since the last call.
     std::vector<Received> TakeReceived(WindowId foreign);
     void InjectPost(WindowId window, const Message& message);
@@ -81,7 +79,6 @@ private:
         bool visible = false;
         int timesShown = 0;
         bool foreign = false;
-        bool hung = false;
         std::vector<Received> received{};
     };
 
