@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModuleSim/Framing.h"
 #include "Tesmar/Main/LumoMain.h"
 
 #include <cstdint>
@@ -19,7 +20,9 @@ public:
     void FeedPayload(std::span<const std::uint8_t> payload) { Feed(Frame(payload)); }
 
     /// A payload as it goes on the line, worked out without the product's codec.
-    static std::vector<std::uint8_t> Frame(std::span<const std::uint8_t> payload);
+    static std::vector<std::uint8_t> Frame(std::span<const std::uint8_t> payload) {
+        return modulesim::Frame(payload);
+    }
 
 private:
     CLumoMain m_handler;
