@@ -48,6 +48,7 @@ std::string SerialDevicePath(std::u16string_view name);
 /// A tty in raw mode, locked against other users for as long as it is open.
 ///
 /// One thread may open and close it while others read and write: they find it either open or closed.
+/// Close waits for the operations under way, so a blocking read or a wait holds it off until it returns.
 class SerialDevice {
 public:
     ErrorCode Open(std::u16string_view name);
