@@ -1,4 +1,5 @@
 #include "Platform/Graphics/DrawContext.h"
+
 #include "Platform/Graphics/PixelReaders.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "Platform/Windowing/X11Connection.h"
+
 #include "Platform/Core/Text.h"
 
 #include <utility>
