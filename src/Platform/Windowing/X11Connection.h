@@ -21,7 +21,7 @@ public:
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
 
-    // X11Backend.cpp
+    // X11Connection.cpp
     WindowId CreateWindow(const Rect& frame) override;
     void DestroyWindow(WindowId window) override;
     void SetTitle(WindowId window, std::u16string_view title) override;

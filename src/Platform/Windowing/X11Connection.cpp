@@ -1,8 +1,8 @@
-#include "Platform/Windowing/X11Backend.h"
+#include "Platform/Windowing/X11Connection.h"
 
 #include "Platform/Core/Debug.h"
 #include "Platform/Core/Process.h"
-#include "Platform/Windowing/X11Connection.h"
+#include "Platform/Windowing/X11Backend.h"
 
 namespace platform {
 namespace {
