@@ -11,13 +11,14 @@ void CLinkWorkQueue::Post(Kind kind, Work work) {
     bool wake = false;
     {
         const std::lock_guard lock{m_mutex};
-        if (m_waiting.size() >= kCapacity) {
+        if (m_waiting.size() >= (kind.event ? kEventCapacity : kCapacity)) {
             const auto older = std::find_if(m_waiting.begin() + kCapacity, m_waiting.end(),
                                             [&](const Piece& piece) { return piece.kind == kind; });
             if (older != m_waiting.end())
                 m_waiting.erase(older);
-            startsCoalescing = !std::exchange(m_coalescing, true);
         }
+        if (m_waiting.size() >= kCapacity)
+            startsCoalescing = !std::exchange(m_coalescing, true);
         m_waiting.push_back({kind, std::move(work)});
         wake = m_waiting.size() == 1; // Otherwise the UI thread knows already.
     }

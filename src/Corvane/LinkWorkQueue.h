@@ -11,10 +11,12 @@ public:
     using Work = std::function<void()>;
 
     /// What a piece of work brings: which worker it is for and, where the worker keeps several, which item
-    /// (a text page). A later piece of one kind holds all that the UI thread needs from an earlier one.
+    /// (a text page). A later piece of one kind holds all that the UI thread needs from an earlier one,
+    /// unless it is an event: a key press is an action of its own, not a newer state.
     struct Kind {
         const void* worker = nullptr;
         int item = 0;
+        bool event = false;
         bool operator==(const Kind&) const = default;
     };
 
@@ -22,6 +24,9 @@ public:
     /// waits, behind them: the screen skips what came between but ends in the module's latest state, and
     /// a babbling module cannot claim more memory than that while the queue is paused.
     static constexpr std::size_t kCapacity = 1024;
+    /// Events wait whole until this many pieces wait; beyond it they too give way to the latest of their
+    /// kind, so that a module that babbles key presses still cannot claim unbounded memory.
+    static constexpr std::size_t kEventCapacity = 4 * kCapacity;
 
     /// For any thread. It never waits for the UI thread, which may be joining the caller.
     void Post(Kind kind, Work work);

@@ -17,17 +17,28 @@ struct WorkerTag {
 
 /// Has the UI thread call a worker of the dialog with copies of the arguments.
 template <auto worker, typename... Arguments>
-int PostItem(void* context, int item, const Arguments&... arguments) {
+int PostKind(void* context, int item, bool event, const Arguments&... arguments) {
     if (!context)
         return kRefused;
     auto* dialog = static_cast<CCorvaneDlg*>(context);
-    dialog->PostLinkWork({&WorkerTag<worker>::tag, item}, [=] { (dialog->*worker)(arguments...); });
+    dialog->PostLinkWork({&WorkerTag<worker>::tag, item, event}, [=] { (dialog->*worker)(arguments...); });
     return kHandled;
+}
+
+template <auto worker, typename... Arguments>
+int PostItem(void* context, int item, const Arguments&... arguments) {
+    return PostKind<worker>(context, item, false, arguments...);
 }
 
 template <auto worker, typename... Arguments>
 int Post(void* context, const Arguments&... arguments) {
     return PostItem<worker>(context, 0, arguments...);
+}
+
+/// A key press or key command: one that waits is never merged into a later one.
+template <auto worker, typename... Arguments>
+int PostEvent(void* context, const Arguments&... arguments) {
+    return PostKind<worker>(context, 0, true, arguments...);
 }
 
 template <auto worker, typename Record>
@@ -159,11 +170,11 @@ int TesmarOnIlluminationInfo(void* context, const IlluminationInfo* record) {
 }
 
 int TesmarOnKeyEventInfo(void* context, const KeyEventInfo* record) {
-    return PostRecord<&CCorvaneDlg::OnLinkKeyEvent>(context, record);
+    return record ? PostEvent<&CCorvaneDlg::OnLinkKeyEvent>(context, *record) : kRefused;
 }
 
 int TesmarOnKeyCommand(void* context, int type, int flag) {
-    return Post<&CCorvaneDlg::OnLinkKeyCommand>(context, type, flag);
+    return PostEvent<&CCorvaneDlg::OnLinkKeyCommand>(context, type, flag);
 }
 
 } // namespace

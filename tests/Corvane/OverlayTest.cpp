@@ -255,6 +255,12 @@ TEST_F(Overlay, ABacklogBeyondTheQueueSkipsToTheLatestState) {
         const std::uint8_t mode = i == 1100 ? kSetup : i % 2 == 0 ? kRadio : kUsb;
         const Bytes frame = modulesim::Frame(Relayed(0x3006, {mode, 0}));
         wire.insert(wire.end(), frame.begin(), frame.end());
+        // Key presses are actions, not states: each one counts, also beyond the queue's bound.
+        if (i == 1050)
+            for (const std::uint8_t command : {0x11, 0x13, 0x11}) {
+                const Bytes key = modulesim::Frame(Relayed(0x363d, {0, 0, 0, 0, 0, 0, 0, command}));
+                wire.insert(wire.end(), key.begin(), key.end());
+            }
     }
     // Two pages of text: one text does not stand for the other.
     for (const std::uint8_t page : {0x20, 0x21})
@@ -273,6 +279,8 @@ TEST_F(Overlay, ABacklogBeyondTheQueueSkipsToTheLatestState) {
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.front(), 514);
     EXPECT_EQ(commands.back(), 139);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 256), 2);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 257), 1);
 }
 
 TEST_F(Overlay, TouchesMoveBetweenTheModes) {
