@@ -154,6 +154,9 @@ void CCorvaneDlg::OnAudioStatusInfo(const AudioStatusInfo& now) {
         g_drawMain.SetAudioScreen();
         g_drawMain.InvalidateSourceScreen(); // a phone list had no title
     }
+    // The My Music edit list ticks its rows from this record, not from its text page.
+    if (before.editChecks != now.editChecks && g_stateStore.GetAudioDisplayMode() == AUDIO_MODE_MYMUSIC_EDIT)
+        g_drawMain.InvalidateSourceScreen();
 
     if (modes::IsVoiceActive(now.voiceState))
         PostNaviCommand140();

@@ -440,6 +440,16 @@ TEST_F(Overlay, TextsShowAsTheyArriveOnTheScreensThatReadThem) {
     }));
 }
 
+TEST_F(Overlay, ATickOnTheEditListReachesItsBox) {
+    KeyCommand(0x04);
+    Send(modulesim::Text422({0x02, 0x22, 0x62, 0x01},
+                            {{"My Music"}, {"01 Morning Light.mp3"}, {"02 빗소리.mp3"}}));
+    Send(Relayed(0x3019, {0, 1, 0, 9, 0, 0x04, 0x15, 2}));
+    Send(Relayed(0x3006, {0x62, 0, 0x24, 0, 0, 8, 0, 0x0C}));
+    constexpr Rect kFirstBox{586, 144, 26, 26};
+    EXPECT_TRUE(Changes(kFirstBox, [&] { Send(Relayed(0x3019, {0, 1, 0, 9, 0, 0x05, 0x15, 2})); }));
+}
+
 TEST_F(Overlay, ShowsASetTemperatureOnThePanelAndOnTheBar) {
     Send(Relayed(0x316a, {0, 0x30}));
     Send(Relayed(0x3132, {1, 0x10, 0, 0x10})); // on, and asks to be shown
