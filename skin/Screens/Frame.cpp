@@ -86,9 +86,11 @@ void DrawBackground(Canvas& canvas) {
 
 Image DrawProgramIcon() {
     constexpr Rect kIcon{0, 0, 32, 32};
+    // A small screen of the unit: a panel with the fan on it, over the lit cursor.
     return CutOut(kIcon, On(kGround), [&](Canvas& canvas) {
-        canvas.Draw(icon::kFan, Rows(kIcon, 0, 28), 22, kActive);
-        canvas.Fill(Inset(Rows(kIcon, 26, 3), 5, 0), kLit, 1);
+        canvas.Box(kIcon, kSurface, kUnlit, kControlRadius, 2);
+        canvas.Draw(icon::kFan, Rows(kIcon, 3, 21), 19, kActive);
+        canvas.Fill(Inset(Rows(kIcon, 24, 3), 8, 0), kLit, 1);
     });
 }
 

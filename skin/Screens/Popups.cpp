@@ -6,10 +6,14 @@ namespace {
 
 using namespace layout;
 
-/// It fills its rectangle, since on some pages it lies half on a panel and half on the ground.
-void AddSingleButton(Skin& skin, Id id, std::string_view label) {
+/// It fills its rectangle, since it lies on the bare ground in a popup and across the foot of a panel on a
+/// setup page. Its corners are so nearly square that the two grounds they blend with look the same there.
+void AddSingleButton(Skin& skin, Id id, std::string_view label, Type type = kButtonType) {
+    constexpr double kRadius = 2;
     skin.AddFrames(id, kSingleButton, On(kGround), [&](Canvas& canvas, int frame) {
-        DrawButton(canvas, kSingleButton, label, frame == 0 ? State::Lit : State::Normal);
+        const State state = frame == 0 ? State::Lit : State::Normal;
+        canvas.Fill(kSingleButton, state == State::Lit ? kLit : kControl, kRadius);
+        canvas.Text(label, kSingleButton, type, InkOn(state));
     });
 }
 
@@ -28,7 +32,7 @@ void AddMessagePopup(Skin& skin) {
     AddSingleButton(skin, Id::ButtonClose, "닫기");
     AddSingleButton(skin, Id::ButtonCancel, "취소");
     AddSingleButton(skin, Id::ButtonStop, "중지");
-    AddSingleButton(skin, Id::ButtonHandsFree, "핸즈프리 통화전환");
+    AddSingleButton(skin, Id::ButtonHandsFree, "핸즈프리 통화전환", {17});
     AddButtonRow(skin, Id::ButtonsYesNo, Id::ButtonsYesNoLit, {"예", "아니오"});
     AddButtonRow(skin, Id::ButtonsAnswerReject, Id::ButtonsAnswerRejectLit, {"통화", "수신거부"});
     AddButtonRow(skin, Id::ButtonsRegister, Id::ButtonsRegisterLit, {"폰 등록", "폰 연결", "취소"});
