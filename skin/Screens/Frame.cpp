@@ -23,7 +23,9 @@ void AddStatusRow(Skin& skin) {
         AddStatusIcon(skin, Id::BluetoothIcons, state, kBluetoothIcon);
     AddStatusIcon(skin, Id::UsbIcon, icon::kUsbPlug, kUsbIcon);
     AddStatusIcon(skin, Id::AuxIcon, icon::kJackLying, kAuxIcon);
-    AddIcons(skin, Id::LockIcon, KeyedOn(kGround), 19, kLit, {icon::kLock});
+    // The source's title begins where the lock's box ends, so the lock keeps to the left of its box.
+    skin.Add(Id::LockIcon, kLockIcon, KeyedOn(kGround),
+             [](Canvas& canvas) { canvas.Draw(icon::kLock, Columns(kLockIcon, 0, 19), 19, kLit); });
 
     skin.Add(Id::StereoIcon, kStereoIcon, On(kGround), [](Canvas& canvas) {
         DrawChip(canvas, Rows(kStereoIcon, 0, kVolumeFrame.y - kStereoIcon.y), "STEREO", kActive, kGround);
