@@ -132,6 +132,8 @@ inline constexpr Icon kDefrost{"M 4.5 17 L 1 6 C 8 2 16 2 23 6 L 19.5 17 M 8 21 
                                "M 12 21 C 9.5 17 14.5 13 12 9 M 16 21 C 13.5 17 18.5 13 16 9"};
 inline constexpr Icon kCar{"M -5 19 V 14 C -5 12 -1 11.5 2 11 L 7 4.5 H 21 L 26 11 L 29 12.5 V 19 Z"};
 inline constexpr Icon kFreshAir{"M -4 5 C 3 5 3 13.5 10 13.5 H 19 M 16 10.5 L 19 13.5 L 16 16.5"};
+inline constexpr Icon kAirCleaning{"M 2 8 C 5 4.5 8 11.5 12 8 C 16 4.5 19 11.5 22 8 "
+                                   "M 2 16 C 5 12.5 8 19.5 12 16 C 16 12.5 19 19.5 22 16"};
 inline constexpr Icon kRecirculation{"M 10 9 H 18 C 22.5 9 22.5 15 18 15 H 7 M 9.5 12.7 L 7 15 L 9.5 17"};
 
 } // namespace icon

@@ -24,9 +24,13 @@ void DrawWing(Canvas& canvas, const Rect& box, int level) {
     canvas.Draw(icon::kFan, {outwards(80) - 12, box.Bottom() - 36, 24, 24}, 24, level > 0 ? kActive : kUnlit);
 }
 
+/// An indicator with no label is the air cleaning while it is off: it shows moving air, unlit.
 void DrawIndicator(Canvas& canvas, const Rect& box, std::string_view label, bool on) {
     canvas.Box(box, on ? kActive : kSurface, on ? kActive : kHairline, kChipRadius);
-    canvas.Text(label, box, kCaptionType, on ? kGround : kUnlit);
+    if (label.empty())
+        canvas.Draw(icon::kAirCleaning, box, 21, kUnlit);
+    else
+        canvas.Text(label, box, kCaptionType, on ? kGround : kUnlit);
 }
 
 void AddIndicator(Skin& skin, Id id, const Rect& box, std::string_view label) {
