@@ -24,7 +24,6 @@ inline constexpr Icon kCheck{"M 5 12.5 L 10 17.5 L 19 7", "", 1.6};
 inline constexpr Icon kUp{"M 4 16 L 12 8 L 20 16"};
 inline constexpr Icon kDown{"M 4 8 L 12 16 L 20 8"};
 inline constexpr Icon kBack{"M 8 4 L 3 9 L 8 14 M 3 9 H 15 C 23 9 23 20 15 20 H 8"};
-inline constexpr Icon kBackspace{"M 8 5 H 22 V 19 H 8 L 2 12 Z M 12 9 L 18 15 M 18 9 L 12 15"};
 inline constexpr Icon kMenu{"M 4 6 H 20 M 4 12 H 20 M 4 18 H 20"};
 inline constexpr Icon kList{"M 9 6 H 21 M 9 12 H 21 M 9 18 H 21", "O 4 6 1.6 O 4 12 1.6 O 4 18 1.6"};
 inline constexpr Icon kInfo{"O 12 12 10 M 12 11 V 17", "O 12 7.3 1.4"};

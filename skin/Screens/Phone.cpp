@@ -10,6 +10,8 @@ constexpr Rect FaceOf(const Rect& cell) {
     return Inset(cell, 2, 2);
 }
 
+/// The keypad has no soft keys under it, so its own back key leads out of the screen, beside the key that
+/// deletes.
 void DrawKeypad(Canvas& canvas, State state) {
     struct Key {
         std::string_view label;
@@ -25,7 +27,7 @@ void DrawKeypad(Canvas& canvas, State state) {
                                                           {"3"},
                                                           {"4"},
                                                           {"5"},
-                                                          {"", icon::kBackspace},
+                                                          {"", icon::kBack},
                                                           {"삭제"},
                                                           {"6"},
                                                           {"7"},
