@@ -60,7 +60,8 @@ void AddClimateBar(Skin& skin) {
     AddWords(skin, Id::AhuBarAutoDual, On(kSurface), kLabelType, kActive, Align::Centre, {"AUTO", "DUAL"});
     AddDigits(skin, Id::AhuBarTempDigits, On(kSurface), {14, '.'});
     skin.AddFrames(Id::AhuBarHighLow, kBar.driver.highLow, On(kSurface), [](Canvas& canvas, int frame) {
-        canvas.Text(frame == 0 ? "High" : "Low", Rows(kBar.driver.highLow, 0, 20), {23, false},
+        // In capitals, as on the full screen: the dot of an i and the stems of h and g would leave the frame.
+        canvas.Text(frame == 0 ? "HIGH" : "LOW", Rows(kBar.driver.highLow, 0, 20), {22, false},
                     frame == 0 ? kRed : kActive);
     });
     skin.Add(Id::AhuBarDriverTempPanel, kBar.driver.panel, On(kSurface), [](Canvas&) {});
