@@ -477,9 +477,25 @@ TEST_F(Overlay, ShowsASetTemperatureOnThePanelAndOnTheBar) {
     EXPECT_FALSE(ShowsSkin({62, 410, 19, 26}, 344, {57, 0}, true));
 }
 
+TEST_F(Overlay, APhoneScreenComesUpWholeFromAnotherSourceAndTheBarKeepsItsPhoneView) {
+    constexpr Rect kTitle{176, 46, 143, 37};
+    constexpr platform::Point kPhoneFrame{0, 8 * 37};
+    constexpr Rect kPanelEdge{132, 128, 4, 60}; // the list panel's left side, canvas (132, 176)
+    constexpr Rect kBarMessage{217, 432 + 15, 448, 18};
+    Post(kShowFull);
+    SetMode(kRadio);
+    SetMode(0x91); // recent calls, and no call record yet
+    EXPECT_TRUE(ShowsSkin(kTitle, 438, kPhoneFrame));
+    EXPECT_TRUE(ShowsSkin(kPanelEdge, 286, {0, 40}));
+
+    Tap({400, 200});
+    ASSERT_EQ(Frame(), kBottomBar);
+    EXPECT_TRUE(ShowsSkin({67, 432 + 9, 121, 28}, 455, {0, 9 * 28})); // PHONE
+    EXPECT_FALSE(ShowsSkin(kBarMessage, 452, {20, 15}));              // "최신통화목록" on the field
+}
+
 TEST_F(Overlay, APhoneScreenComesWithItsTitle) {
-    // The phone's modes draw no title until a call record or a list move selects their screen, which
-    // then has to repaint the title's place as well.
+    // A call record or a list move selects the phone's screen again, and repaints the title's place too.
     constexpr Rect kTitle{176, 46, 143, 37};
     constexpr platform::Point kPhoneFrame{0, 8 * 37};
     Post(kShowFull);

@@ -20,11 +20,14 @@ void CDrawMain::DrawAudio(CDC& dc) {
     DrawBluetoothIcon(dc);
 
     m_nSoftKeyState = SoftKeyState::ByMode;
-    if (m_screenClass == SCREEN_CLASS_AUDIO || m_screenClass == SCREEN_CLASS_SETUP) {
+    // The audio bar's setter leaves the phone class behind when a phone mode comes up. It picks the bar's
+    // phone view; the full screen shows the phone mode's screen as it does any other mode's.
+    const ScreenClass screen = m_screenClass == SCREEN_CLASS_PHONE ? SCREEN_CLASS_AUDIO : m_screenClass;
+    if (screen == SCREEN_CLASS_AUDIO || screen == SCREEN_CLASS_SETUP) {
         DrawSourceTitle(dc);
         if (Audio().popupShown == 1)
             DrawPopup(dc);
-        else if (m_screenClass == SCREEN_CLASS_AUDIO)
+        else if (screen == SCREEN_CLASS_AUDIO)
             DrawAudioScreen(dc);
         else if (Mode() == AUDIO_MODE_SETUP)
             DrawSetupPage(dc);

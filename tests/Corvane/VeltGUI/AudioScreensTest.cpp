@@ -122,13 +122,12 @@ TEST(AudioFrame, ClockIconsVolumeAndSoftKeys) {
              },
              {"317@"},
              {"318@"}},
-            {"the phone class has the frame only",
+            {"the bar's phone class still shows the phone mode's title and screen",
              [](Screen& s) {
                  s.Show(34);
                  s.draw.SetAudioSmallPhoneScreen();
              },
-             {"341@", "305@", "313@"},
-             {"438@", "286@"}},
+             {"341@", "438@0,296 copy 176,94,143,37", "286@", "305@", "313@"}},
         });
 }
 
