@@ -30,6 +30,8 @@ constexpr std::uint8_t kOff = 0, kRadio = 1, kUsb = 80, kUsbList = 81, kUsbReadi
 
 class Overlay : public testing::Test, public OverlayRig {
 protected:
+    explicit Overlay(platform::Tick start = 1000) : OverlayRig(start) {}
+
     void SetUp() override {
         Start();
         Identify();
@@ -81,12 +83,29 @@ protected:
         return looked > 0;
     }
 
+    /// A picture for the USB player shows on its cover until the next track's information comes.
+    void ExpectUsbArtUntilTheNextTrack() {
+        const auto art = testing::Each(Color{131, 129, 131}.ToPixel());
+        constexpr Rect kCover{165, 145, 100, 100};
+        SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x92)));
+        Advance(40ms);
+        EXPECT_THAT(Pixels(kCover), art);
+        Send(modulesim::Text422({4, 0x50}, {{"next"}}));
+        EXPECT_THAT(Pixels(kCover), testing::Not(art));
+    }
+
     /// Whether `action` changes that part of the screen.
     bool Changes(const Rect& onScreen, const std::function<void()>& action) const {
         const auto before = Pixels(onScreen);
         action();
         return Pixels(onScreen) != before;
     }
+};
+
+/// Ten seconds before the millisecond tick wraps round to 0.
+class OverlayBeforeTheWrap : public Overlay {
+protected:
+    OverlayBeforeTheWrap() : Overlay(0u - 10'000) {}
 };
 
 } // namespace
@@ -411,14 +430,18 @@ TEST_F(Overlay, ShowsAKoreanTitleAndAlbumArtUntilTheNextTrack) {
         EXPECT_TRUE(Changes(kTitle, [&] {
             SendAll(modulesim::CanText({32, kUsb, 0, 0, 0, 0}, {{"a"}, {title}}));
         }));
+    ExpectUsbArtUntilTheNextTrack();
+}
 
-    const auto art = testing::Each(Color{131, 129, 131}.ToPixel());
-    constexpr Rect kCover{165, 145, 100, 100};
-    SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x92)));
-    Advance(40ms);
-    EXPECT_THAT(Pixels(kCover), art);
-    Send(modulesim::Text422({4, 0x50}, {{"next"}}));
-    EXPECT_THAT(Pixels(kCover), testing::Not(art));
+TEST_F(OverlayBeforeTheWrap, ShowsTheAlbumArtOfATrackThatBeganBeforeTheWrap) {
+    KeyCommand(0x04);
+    SetMode(kUsb);
+    Send(Relayed(0x3104, {0, 0, 0xA0, 90}));
+    ASSERT_GT(platform::TickCount(), 0x8000'0000u);
+    Send(modulesim::Text422({4, 0x50}, {{"track"}}));
+    Advance(platform::Milliseconds{0u - platform::TickCount()} + 100ms);
+    ASSERT_LT(platform::TickCount(), 1000u);
+    ExpectUsbArtUntilTheNextTrack();
 }
 
 TEST_F(Overlay, TextsShowAsTheyArriveOnTheScreensThatReadThem) {

@@ -18,7 +18,7 @@ void Renew(Object& object) {
 
 } // namespace
 
-OverlayRig::OverlayRig() {
+OverlayRig::OverlayRig(platform::Tick start) : clock(start) {
     std::filesystem::create_symlink(HALVERN_PATH, programFolder.Path() / "Halvern.dll");
     platform::OverrideExecutablePath(programFolder.ProductPath("Corvane"));
     platform::SetResources(SkinResources());

@@ -13,7 +13,8 @@
 /// Halvern.dll is loaded but finds no port. Use one at a time.
 class OverlayRig {
 public:
-    OverlayRig();
+    /// `start` is the tick at which the clock starts.
+    explicit OverlayRig(platform::Tick start = 1000);
     ~OverlayRig();
 
     /// Lay out the program folder and the store first.

@@ -65,7 +65,7 @@ bool CDrawMain::CreateAlbumArtBuffer() {
 /// The picture belongs to the track when it came from the same source, and after the track began.
 bool CDrawMain::HasAlbumArt(AudioSource source, Page422 trackPage) {
     const std::lock_guard lock{m_artMutex};
-    return SourceOfMode(m_nArtMode) == source && m_dwArtTick > Page(trackPage).m_dwTick;
+    return SourceOfMode(m_nArtMode) == source && IsLater(m_dwArtTick, Page(trackPage).m_dwTick);
 }
 
 void CDrawMain::DrawAlbumArt(CDC& dc) {

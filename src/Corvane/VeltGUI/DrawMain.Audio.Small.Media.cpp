@@ -55,8 +55,8 @@ std::u16string CDrawMain::GetAudioSmallMediaTitle() const {
         return Page(page).m_nLineCount > std::max(index, 1) ? Page(page).GetLine(index) : std::u16string{};
     };
     const auto newer = [&](PageCan file, PageCan tags) {
-        return Page(file).m_dwTick > Page(tags).m_dwTick ? Page(file).GetLine(kFileNameLine)
-                                                         : Page(tags).GetLine(kTagTitleLine);
+        return IsLater(Page(file).m_dwTick, Page(tags).m_dwTick) ? Page(file).GetLine(kFileNameLine)
+                                                                 : Page(tags).GetLine(kTagTitleLine);
     };
     const auto cursorLine = [&](Page422 page) { return Page(page).GetLine(Audio().listCursor); };
 

@@ -7,6 +7,7 @@
 
 #include "CECommonFiles/MemoryDC/CDC.h"
 #include "Corvane/VeltGUI/SkinBitmaps.h"
+#include "Platform/Core/Clock.h"
 
 #include <span>
 #include <string_view>
@@ -25,6 +26,14 @@ inline constexpr Color kMessageGrey{229, 233, 237};
 
 constexpr bool InRange(int value, int first, int last) {
     return value >= first && value <= last;
+}
+
+/// Whether `tick` came after `than`, right across the wrap of the tick. A tick of 0 stands for never: it
+/// is later than nothing, and any other tick is later than it.
+constexpr bool IsLater(platform::Tick tick, platform::Tick than) {
+    if (tick == 0 || than == 0)
+        return tick != 0;
+    return static_cast<std::int32_t>(tick - than) > 0;
 }
 
 /// Empty when there is no such cell.

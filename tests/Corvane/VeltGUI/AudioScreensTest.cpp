@@ -632,6 +632,13 @@ TEST(AudioBar, Views) {
                  s.FillCan(8, {u"", u"", u"tag"});
              },
              {"'file'"}},
+            {"the newer title across the wrap",
+             [](Screen& s) {
+                 s.Show(18);
+                 s.FillCan(3, {u"", u"file"}).m_dwTick = 0x10;
+                 s.FillCan(8, {u"", u"", u"tag"}).m_dwTick = 0xFFFF'FF00;
+             },
+             {"'file'"}},
             {"equally new",
              [](Screen& s) {
                  s.Show(10);

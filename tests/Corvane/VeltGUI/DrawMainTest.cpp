@@ -196,6 +196,30 @@ TEST(AlbumArt, ShowsOnlyForItsOwnSourceAndTrack) {
                 });
 }
 
+TEST(AlbumArt, ItsTickIsComparedAcrossTheWrap) {
+    const struct {
+        platform::Tick page, art;
+        bool shown;
+    } cases[] = {
+        {0xFFFF'FF00, 0x100, true},  // the track began before the wrap, the picture came after it
+        {0x100, 0xFFFF'FF00, false}, // the next track began after the wrap
+        {0, 0x9000'0000, true},      // no track information has come yet
+        {0x9000'0000, 0, false},     // reset
+    };
+    for (const auto& [page, art, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << page << ' ' << art);
+        ReadyScreen screen;
+        PlayCdWithArt(screen);
+        screen.pages.Get422Page(29).m_dwTick = page;
+        screen.draw.SetAlbumArtTick(art);
+        const std::string picture = "0@0,0 copy 165,193,100,100", disc = "435@300,0 copy 165,193,100,100";
+        if (shown)
+            ExpectPainted(screen, {picture}, {disc});
+        else
+            ExpectPainted(screen, {disc}, {picture});
+    }
+}
+
 TEST(AlbumArt, APaintNeverShowsHalfAPicture) {
     ReadyScreen screen;
     PlayCdWithArt(screen);
