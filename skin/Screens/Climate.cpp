@@ -84,7 +84,8 @@ void DrawAirflow(Canvas& canvas, const Rect& box, Airflow airflow) {
 }
 
 void DrawUnlitClimate(Canvas& canvas) {
-    const Rect outside{g_rcAhu.outsideCells[0].x, g_rcAhu.outsideUnit.y - 23, 63, 18};
+    // The caption and the unit end short of the firmware popups' left edge, which stands over them.
+    const Rect outside{g_rcAhu.outsideCells[0].x, g_rcAhu.outsideUnit.y - 23, 59, 18};
     canvas.Text("Outside", outside, kCaptionType, kSoftInk, Align::Right);
     const Rect tenths = g_rcAhu.decimalCells.back();
     canvas.Text("V", {tenths.Right() + 3, tenths.y + 2, 13, tenths.height}, {17, false}, kSoftInk);
@@ -103,7 +104,7 @@ void DrawUnlitClimate(Canvas& canvas) {
 
 void AddClimate(Skin& skin) {
     AddDigits(skin, Id::OutsideTempDigits, KeyedOn(kGround), {13, '-'});
-    AddWords(skin, Id::OutsideTempUnit, On(kGround), {17, false}, kSoftInk, Align::Right, {"°C"});
+    AddWords(skin, Id::OutsideTempUnit, On(kGround), {15, false}, kSoftInk, Align::Left, {"°C"});
     AddDigits(skin, Id::DecimalDigits, KeyedOn(kGround), {13, '.'});
     AddDigits(skin, Id::AhuTempDigits, KeyedOn(kSurface), {19, '.'});
     AddWords(skin, Id::AhuTempUnit, KeyedOn(kSurface), {24, false}, kSoftInk, Align::Left, {"°C"});
