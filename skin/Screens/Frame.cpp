@@ -79,10 +79,8 @@ void AddAutoHideButton(Skin& skin) {
 void DrawBackground(Canvas& canvas) {
     DrawFace(canvas, g_rcCloseButton, State::Normal);
     canvas.Draw(icon::kClose, g_rcCloseButton, 30, kInk);
-    DrawStatusIcon(canvas, icon::kDisc, kDiscIcon, kUnlit);
-    DrawStatusIcon(canvas, icon::kBluetooth, kBluetoothIcon, kUnlit);
-    DrawStatusIcon(canvas, icon::kUsbPlug, kUsbIcon, kUnlit);
-    DrawStatusIcon(canvas, icon::kJackLying, kAuxIcon, kUnlit);
+    // The status row stays bare: the clock screen draws no status icons, so unlit ones would tell of a
+    // disc, a stick or a phone that is not there while it is.
     DrawUnlitClimate(canvas);
 }
 

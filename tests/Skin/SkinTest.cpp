@@ -175,4 +175,28 @@ TEST(Skin, OpaquePicturesMeetTheirParentWithoutASeam) {
     }
 }
 
+bool IsBare(Id id, const Rect& part) {
+    const Pixels pixels = PixelsOf(id, part);
+    return std::set(pixels.begin(), pixels.end()).size() == 1;
+}
+
+// The clock screen draws no status icons, so the row must not show any, lit or unlit.
+TEST(Skin, TheStatusRowOfTheBackgroundIsBare) {
+    using namespace layout;
+    for (const Rect& slot : {kDiscIcon, kBluetoothIcon, kUsbIcon, kAuxIcon})
+        EXPECT_TRUE(IsBare(Id::Background, slot)) << slot.x;
+}
+
+// A firmware popup is copied over the climate panel's left part: the caption and the unit sign of the
+// outside temperature end clear of its edge.
+TEST(Skin, TheOutsideTemperatureEndsClearOfTheFirmwarePopups) {
+    constexpr int kClearance = 2;
+    const Rect unit = g_rcAhu.outsideUnit;
+    const int edge = g_rcFwPopup.x;
+    const Rect captionRows{edge - kClearance, unit.y - 24, kClearance + 1, 24};
+    EXPECT_TRUE(IsBare(Id::Background, captionRows));
+    EXPECT_TRUE(IsBare(Id::OutsideTempUnit,
+                       {edge - kClearance - unit.x, 0, unit.Right() - edge + kClearance, unit.height}));
+}
+
 } // namespace
