@@ -130,18 +130,29 @@ void CLumoDisplayDB::DecodeCANText(Payload data) {
         return;
     }
 
-    m_canText.Append(segment.subspan(1));
-    if (m_canText.received == m_canText.total &&
-        ParseCANText(Payload{m_canText.bytes}.first(m_canText.total), m_audio)) {
-        m_handler->UpdateCANStringData(m_audio);
-        m_canText = {};
+    // A text is complete as soon as its last byte is in, before the next byte is looked at. Once it is
+    // delivered the assembly is empty, and any byte that follows finds an empty text, which cannot be
+    // read: the rest of that segment and later ones are dropped until a first segment comes.
+    for (const std::uint8_t& byte : segment.subspan(1)) {
+        if (!DeliverCompleteCANText())
+            return;
+        m_canText.Append(Payload{&byte, 1});
     }
+    DeliverCompleteCANText();
+}
+
+bool CLumoDisplayDB::DeliverCompleteCANText() {
+    if (m_canText.received != m_canText.total)
+        return true;
+    if (!ParseCANText(Payload{m_canText.bytes}.first(m_canText.total), m_audio))
+        return false;
+    m_handler->UpdateCANStringData(m_audio);
+    m_canText = {};
+    return true;
 }
 
 bool CLumoDisplayDB::ParseCANText(Payload text, AudioDisplayState& state) {
-    if (text.empty())
-        return false;
-
+    // An empty text reads as zeros: it stores sub-code 0 and mode 0, a mode without text.
     CanTextState& can = state.canText;
     PayloadReader reader{text};
     int firstLine = 0;

@@ -86,11 +86,29 @@ TEST_F(CanText, LongestTextArrivesWhole) {
     EXPECT_EQ(Shown(), (Lines{std::u16string(127, u'a'), std::u16string(125, u'b')}));
 }
 
-TEST_F(CanText, ModeWithoutTextIsDroppedAndBareTextKeepsTheMode) {
+TEST_F(CanText, ModeWithoutTextIsDroppedAndBareTextKeepsTheLastModeRead) {
     EXPECT_THAT(SendText("20 4A 0000 0000 01 'a'"), IsEmpty());
-    SendText("20 50 0001 0002 01 'a'");
-    SendText("23 01 'b'");
-    EXPECT_EQ(Trailer(), (std::vector<int>{16, 11, 1, 2}));
+
+    // A byte after a delivered text is read as an empty text, whose mode is 0; the values stay.
+    const struct {
+        const char* text;
+        const char* strayAfter;
+        int mode;
+    } cases[] = {
+        {"20 50 0001 0002 01 'a'", nullptr, AUDIO_MODE_OFF},
+        {"20 50 0001 0002 06 'abcdef'", nullptr, AUDIO_MODE_USB_PLAY},
+        {"20 50 0001 0002 06 'abcdef'", "3480 21 00 00 00 00 00 00 00", AUDIO_MODE_OFF},
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.text);
+        Reload();
+        EXPECT_EQ(SendText(text.text), Calls{"OnCANStringData"});
+        if (text.strayAfter != nullptr) {
+            EXPECT_THAT(Send(text.strayAfter), IsEmpty());
+        }
+        SendText("23 01 'b'");
+        EXPECT_EQ(Trailer(), (std::vector<int>{text.mode, 11, 1, 2}));
+    }
 }
 
 TEST_F(CanText, KoreanInCodePage949) {
