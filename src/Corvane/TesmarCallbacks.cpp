@@ -111,13 +111,13 @@ int TesmarOnAudioMediaPlayInfo(void* context, const AudioMediaPlayInfo* record) 
 
 int TesmarOnCANStringData(void* context, const AudioStringData* record) {
     return record ? PostTextPage<&CCorvaneDlg::OnCANStringData>(context, *record, record->canTrailer[1],
-                                                                kCanPageCount)
+                                                                PAGE_CAN_COUNT)
                   : kRefused;
 }
 
 int TesmarOn422StringData(void* context, const AudioStringData* record) {
     return record ? PostTextPage<&CCorvaneDlg::On422StringData>(context, *record, record->r422Attributes[1],
-                                                                k422PageCount)
+                                                                PAGE_422_COUNT)
                   : kRefused;
 }
 

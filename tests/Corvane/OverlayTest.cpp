@@ -292,8 +292,8 @@ TEST_F(Overlay, ABacklogBeyondTheQueueSkipsToTheLatestState) {
     Advance(500ms);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("records behind the link"));
     EXPECT_EQ(Frame(), kFull);
-    EXPECT_EQ(g_textPageStore.GetCanPage(3).GetLine(1), u"봄날");
-    EXPECT_EQ(g_textPageStore.GetCanPage(8).GetLine(1), u"봄날");
+    EXPECT_EQ(g_textPageStore.GetCanPage(PAGE_CAN_USB_FILE).GetLine(1), u"봄날");
+    EXPECT_EQ(g_textPageStore.GetCanPage(PAGE_CAN_USB_TAGS).GetLine(1), u"봄날");
     const std::vector<int> commands = TakeCommands();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.front(), 514);

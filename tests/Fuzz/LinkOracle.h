@@ -46,8 +46,8 @@ private:
         CheckText(record.r422Lines);
         CheckRange(record.canCount, TESMAR_TEXT_LINES);
         CheckRange(record.r422Count, TESMAR_TEXT_LINES);
-        CheckRange(record.canTrailer[1], 14);
-        CheckRange(record.r422Attributes[1], 33);
+        CheckRange(record.canTrailer[1], PAGE_CAN_COUNT - 1);
+        CheckRange(record.r422Attributes[1], PAGE_422_COUNT - 1);
     }
 
     static void Check(const ModuleIdRecord& record) {

@@ -9,8 +9,6 @@ std::vector<CLumoCANStringData> g_canPages;
 
 namespace {
 
-constexpr int kCallerPage = 14;
-
 template <typename Page>
 Page* FindPage(std::vector<Page>& pages, int index) {
     return index >= 0 && index < std::ssize(pages) ? &pages[index] : nullptr;
@@ -55,7 +53,7 @@ void CLumoCANStringData::Reset() {
 
 void CLumoCANStringData::SetFrom(const AudioStringData& record, platform::Tick arrival) {
     // A caller's lines start at line 3, so the count cannot tell a screen that the number is missing.
-    if (record.canTrailer[1] == kCallerPage)
+    if (record.canTrailer[1] == PAGE_CAN_CALLER)
         m_szLines = {};
     Fill(arrival, record.canCount, record.canLines);
     m_nTrailer = {record.canTrailer[0], record.canTrailer[1], record.canTrailer[2], record.canTrailer[3]};
@@ -67,8 +65,8 @@ void CTextPageStore::Clear() {
 }
 
 void CTextPageStore::FillDefaults() {
-    g_422Pages.resize(k422PageCount);
-    g_canPages.resize(kCanPageCount);
+    g_422Pages.resize(PAGE_422_COUNT);
+    g_canPages.resize(PAGE_CAN_COUNT);
 }
 
 bool CTextPageStore::Update422Page(const AudioStringData& record, platform::Tick arrival) {

@@ -6,9 +6,6 @@
 #include <array>
 #include <vector>
 
-inline constexpr int k422PageCount = 34;
-inline constexpr int kCanPageCount = 15;
-
 /// What the two kinds of text page have in common.
 class CTextPage {
 public:
@@ -30,7 +27,7 @@ protected:
 /// A text that the module assembled: a list, a station name, a phone's name.
 class CLumo422StringData : public CTextPage {
 public:
-    static constexpr int kNoPage = k422PageCount;
+    static constexpr int kNoPage = PAGE_422_COUNT;
 
     void Reset();
     void SetFrom(const AudioStringData& record, platform::Tick arrival);

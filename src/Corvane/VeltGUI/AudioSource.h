@@ -30,45 +30,7 @@ inline constexpr int kMaxVolume = 45;
 /// AudioStatusInfo::btState
 enum BluetoothLinkState { BT_STATE_CONNECTED = 1, BT_STATE_DOWNLOADING = 2, BT_STATE_PHONE = 3 };
 
-enum class Page422 {
-    StationName = 0,
-    RadioList = 1,
-    CdList = 3,
-    Mp3List = 7,
-    Mp3List2 = 11,
-    UsbList = 13,
-    UsbList2 = 17,
-    MyMusicList = 19,
-    MyMusicEditList = 20,
-    IPodList = 23,
-    Phone = 24,
-    RegisteredPhones = 25,
-    CallHistory = 26,
-    Phonebook = 27,
-    Contact = 28,
-    // These four are filled at each change of track, and only that moment is of use.
-    DiscTrack = 29,
-    UsbTrack = 30,
-    MyMusicTrack = 31,
-    IPodTrack = 32,
-};
-
-enum class PageCan {
-    CdInfo = 1,
-    Mp3File = 2,
-    BtAudio = 2,
-    UsbFile = 3,
-    MyMusic = 5,
-    CdText = 6,
-    Mp3Tags = 7,
-    UsbTags = 8,
-    IPod = 9,
-    MyMusicInfo = 10,
-    Memory = 12,
-    Caller = 14,
-};
-
-/// The line of PageCan::Caller that holds the name; the number follows it.
+/// The line of PAGE_CAN_CALLER that holds the name; the number follows it.
 inline constexpr int kCallerNameLine = 3;
 
 /// Indices into CLumo422StringData::m_nAttributes. The first two hold a line, counted from 1.

@@ -25,39 +25,39 @@ struct InfoPage {
 };
 
 constexpr InfoPage kInfoPages[] = {
-    {AUDIO_MODE_CD_INFO, PageCan::CdInfo, 2},    {AUDIO_MODE_MP3_INFO, PageCan::Mp3File, 2},
-    {AUDIO_MODE_USB_INFO, PageCan::UsbFile, 2},  {AUDIO_MODE_MP3_INFO3, PageCan::Mp3Tags, 3},
-    {AUDIO_MODE_USB_INFO3, PageCan::UsbTags, 3}, {AUDIO_MODE_MYMUSIC_INFO3, PageCan::MyMusicInfo, 3},
+    {AUDIO_MODE_CD_INFO, PAGE_CAN_CD_INFO, 2},    {AUDIO_MODE_MP3_INFO, PAGE_CAN_MP3_FILE, 2},
+    {AUDIO_MODE_USB_INFO, PAGE_CAN_USB_FILE, 2},  {AUDIO_MODE_MP3_INFO3, PAGE_CAN_MP3_TAGS, 3},
+    {AUDIO_MODE_USB_INFO3, PAGE_CAN_USB_TAGS, 3}, {AUDIO_MODE_MYMUSIC_INFO3, PAGE_CAN_MYMUSIC_INFO, 3},
 };
 
 } // namespace
 
 void CDrawMain::DrawCDList(CDC& dc) {
-    DrawMediaList(dc, Page422::CdList, DiscTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_CD_LIST, DiscTitle, list_icon::Track);
 }
 
 void CDrawMain::DrawMP3List(CDC& dc) {
-    DrawMediaList(dc, Page422::Mp3List, FolderTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_MP3_LIST, FolderTitle, list_icon::Track);
 }
 
 void CDrawMain::DrawMP3List2(CDC& dc) {
-    DrawMediaList(dc, Page422::Mp3List2, FolderTitle, list_icon::Folder);
+    DrawMediaList(dc, PAGE_422_MP3_LIST2, FolderTitle, list_icon::Folder);
 }
 
 void CDrawMain::DrawUSBList(CDC& dc) {
-    DrawMediaList(dc, Page422::UsbList, FolderTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_USB_LIST, FolderTitle, list_icon::Track);
 }
 
 void CDrawMain::DrawUSBList2(CDC& dc) {
-    DrawMediaList(dc, Page422::UsbList2, FolderTitle, list_icon::Folder);
+    DrawMediaList(dc, PAGE_422_USB_LIST2, FolderTitle, list_icon::Folder);
 }
 
 void CDrawMain::DrawMyMusicList(CDC& dc) {
-    DrawMediaList(dc, Page422::MyMusicList, ListTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_MYMUSIC_LIST, ListTitle, list_icon::Track);
 }
 
 void CDrawMain::DrawMyMusicEditList(CDC& dc) {
-    const CLumo422StringData& page = Page(Page422::MyMusicEditList);
+    const CLumo422StringData& page = Page(PAGE_422_MYMUSIC_EDIT);
     DrawListPagePanel(dc);
     if (page.m_nLineCount < 2)
         return;
@@ -70,7 +70,7 @@ void CDrawMain::DrawMyMusicEditList(CDC& dc) {
 }
 
 void CDrawMain::DrawIPodList(CDC& dc) {
-    const CLumo422StringData& page = Page(Page422::IPodList);
+    const CLumo422StringData& page = Page(PAGE_422_IPOD_LIST);
     if (!DrawMediaListHead(dc, page, FolderTitle))
         return;
     DrawListBody(dc, page, [&](Text text, int row, bool lit) {

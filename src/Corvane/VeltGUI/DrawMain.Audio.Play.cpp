@@ -34,9 +34,9 @@ struct CDrawMain::Player {
 void CDrawMain::DrawCDPlay(CDC& dc) {
     const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
     DrawFolderLine(dc, false, Format(u"트랙 %02d", disc.trackOrTotal));
-    DrawPlayer(dc, {disc, disc.trackOrProgress, Page422::DiscTrack, DiscCover});
+    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, DiscCover});
     if (Mode() == AUDIO_MODE_CD_PLAY2) {
-        const CTextPage& page = Page(PageCan::CdText);
+        const CTextPage& page = Page(PAGE_CAN_CD_TEXT);
         if (page.m_nLineCount < 3)
             return;
         DrawArtistLine(dc, page.GetLine(0));
@@ -48,36 +48,36 @@ void CDrawMain::DrawCDPlay(CDC& dc) {
 void CDrawMain::DrawMP3Play(CDC& dc) {
     const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
     DrawTrackNumber(dc, disc.trackOrTotal);
-    DrawPlayer(dc, {disc, disc.trackOrProgress, Page422::DiscTrack, DiscCover});
+    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, DiscCover});
     if (Mode() == AUDIO_MODE_MP3_PLAY)
-        DrawFileLines(dc, Page(PageCan::Mp3File));
+        DrawFileLines(dc, Page(PAGE_CAN_MP3_FILE));
     else
-        DrawTagLines(dc, Page(PageCan::Mp3Tags));
+        DrawTagLines(dc, Page(PAGE_CAN_MP3_TAGS));
 }
 
 void CDrawMain::DrawUSBPlay(CDC& dc) {
     const AudioUSBPlayInfo& usb = *m_store->GetAudioUSBPlayInfo();
     DrawTrackNumber(dc, usb.trackOrProgress);
-    DrawPlayer(dc, {usb, usb.progress, Page422::UsbTrack, UsbCover});
+    DrawPlayer(dc, {usb, usb.progress, PAGE_422_USB_TRACK, UsbCover});
     if (Mode() == AUDIO_MODE_USB_PLAY)
-        DrawFileLines(dc, Page(PageCan::UsbFile));
+        DrawFileLines(dc, Page(PAGE_CAN_USB_FILE));
     else
-        DrawTagLines(dc, Page(PageCan::UsbTags));
+        DrawTagLines(dc, Page(PAGE_CAN_USB_TAGS));
 }
 
 void CDrawMain::DrawIPodPlay(CDC& dc) {
     const AudioIPODPlayInfo& ipod = *m_store->GetAudioIPODPlayInfo();
     DrawTrackOfTotal(dc, ipod.trackOrProgress, ipod.trackOrTotal);
-    DrawPlayer(dc, {ipod, ipod.progress, Page422::IPodTrack, NoteCover});
-    DrawTagLines(dc, Page(PageCan::IPod));
+    DrawPlayer(dc, {ipod, ipod.progress, PAGE_422_IPOD_TRACK, NoteCover});
+    DrawTagLines(dc, Page(PAGE_CAN_IPOD_TAGS));
 }
 
 void CDrawMain::DrawMyMusicPlay(CDC& dc) {
-    const CTextPage& page = Page(PageCan::MyMusic);
+    const CTextPage& page = Page(PAGE_CAN_MYMUSIC);
     if (page.m_nLineCount < 2)
         return;
     const AudioMyMusicPlayInfo& music = *m_store->GetAudioMyMusicPlayInfo();
-    DrawPlayer(dc, {music, music.progress, Page422::MyMusicTrack, LibraryCover});
+    DrawPlayer(dc, {music, music.progress, PAGE_422_MYMUSIC_TRACK, LibraryCover});
     DrawArtistLine(dc, page.GetLine(0));
     DrawTitleLine(dc, page.GetLine(1));
     DrawTrackOfTotal(dc, music.trackOrProgress, music.trackOrTotal);
@@ -91,7 +91,7 @@ void CDrawMain::DrawAux(CDC& dc) {
 }
 
 void CDrawMain::DrawBTAudio(CDC& dc) {
-    const CTextPage& page = Page(PageCan::BtAudio);
+    const CTextPage& page = Page(PAGE_CAN_BT_AUDIO);
     if (page.m_nLineCount < 2)
         return;
     DrawDefaultCover(dc, NoteCover);

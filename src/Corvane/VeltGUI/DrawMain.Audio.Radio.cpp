@@ -27,7 +27,7 @@ void CDrawMain::DrawRadioFrequency(CDC& dc) {
 }
 
 void CDrawMain::DrawRadioStationName(CDC& dc) {
-    const CTextPage& page = Page(Page422::StationName);
+    const CTextPage& page = Page(PAGE_422_STATION_NAME);
     if (page.m_nLineCount >= 1)
         DrawText(dc, {20, kWhite, TextAlign::Center}, layout::kStationName, page.GetLine(0));
 }
@@ -52,7 +52,7 @@ void CDrawMain::DrawRadioPresets(CDC& dc) {
 }
 
 void CDrawMain::DrawRadioList(CDC& dc) {
-    const CLumo422StringData& page = Page(Page422::RadioList);
+    const CLumo422StringData& page = Page(PAGE_422_RADIO_LIST);
     if (!DrawTitledList(dc, page))
         return;
     DrawListBody(dc, page, [&](Text station, int row, bool lit) {

@@ -61,26 +61,26 @@ std::u16string CDrawMain::GetAudioSmallMediaTitle() const {
     const auto cursorLine = [&](Page422 page) { return Page(page).GetLine(Audio().listCursor); };
 
     switch (Mode()) {
-    case AUDIO_MODE_MP3_PLAY: return line(PageCan::Mp3File, kFileNameLine);
-    case AUDIO_MODE_MP3_PLAY2: return line(PageCan::Mp3Tags, kTagTitleLine);
+    case AUDIO_MODE_MP3_PLAY: return line(PAGE_CAN_MP3_FILE, kFileNameLine);
+    case AUDIO_MODE_MP3_PLAY2: return line(PAGE_CAN_MP3_TAGS, kTagTitleLine);
     case AUDIO_MODE_MP3_INFO:
-    case AUDIO_MODE_MP3_INFO3: return newer(PageCan::Mp3File, PageCan::Mp3Tags);
-    case AUDIO_MODE_MP3_LIST: return cursorLine(Page422::Mp3List);
-    case AUDIO_MODE_MP3_LIST2: return cursorLine(Page422::Mp3List2);
-    case AUDIO_MODE_USB_PLAY: return line(PageCan::UsbFile, kFileNameLine);
-    case AUDIO_MODE_USB_PLAY2: return line(PageCan::UsbTags, kTagTitleLine);
+    case AUDIO_MODE_MP3_INFO3: return newer(PAGE_CAN_MP3_FILE, PAGE_CAN_MP3_TAGS);
+    case AUDIO_MODE_MP3_LIST: return cursorLine(PAGE_422_MP3_LIST);
+    case AUDIO_MODE_MP3_LIST2: return cursorLine(PAGE_422_MP3_LIST2);
+    case AUDIO_MODE_USB_PLAY: return line(PAGE_CAN_USB_FILE, kFileNameLine);
+    case AUDIO_MODE_USB_PLAY2: return line(PAGE_CAN_USB_TAGS, kTagTitleLine);
     case AUDIO_MODE_USB_INFO:
-    case AUDIO_MODE_USB_INFO3: return newer(PageCan::UsbFile, PageCan::UsbTags);
-    case AUDIO_MODE_USB_LIST: return cursorLine(Page422::UsbList);
-    case AUDIO_MODE_USB_LIST2: return cursorLine(Page422::UsbList2);
-    case AUDIO_MODE_IPOD_PLAY: return line(PageCan::IPod, kTagTitleLine);
+    case AUDIO_MODE_USB_INFO3: return newer(PAGE_CAN_USB_FILE, PAGE_CAN_USB_TAGS);
+    case AUDIO_MODE_USB_LIST: return cursorLine(PAGE_422_USB_LIST);
+    case AUDIO_MODE_USB_LIST2: return cursorLine(PAGE_422_USB_LIST2);
+    case AUDIO_MODE_IPOD_PLAY: return line(PAGE_CAN_IPOD_TAGS, kTagTitleLine);
     case AUDIO_MODE_IPOD_LIST:
-    case AUDIO_MODE_IPOD_LIST2: return cursorLine(Page422::IPodList);
+    case AUDIO_MODE_IPOD_LIST2: return cursorLine(PAGE_422_IPOD_LIST);
     case AUDIO_MODE_MYMUSIC_PLAY:
-    case AUDIO_MODE_MYMUSIC_INFO3: return line(PageCan::MyMusic, 1);
-    case AUDIO_MODE_MYMUSIC_LIST: return cursorLine(Page422::MyMusicList);
-    case AUDIO_MODE_MYMUSIC_EDIT: return cursorLine(Page422::MyMusicEditList);
-    case AUDIO_MODE_BT_AUDIO: return line(PageCan::BtAudio, 0);
+    case AUDIO_MODE_MYMUSIC_INFO3: return line(PAGE_CAN_MYMUSIC, 1);
+    case AUDIO_MODE_MYMUSIC_LIST: return cursorLine(PAGE_422_MYMUSIC_LIST);
+    case AUDIO_MODE_MYMUSIC_EDIT: return cursorLine(PAGE_422_MYMUSIC_EDIT);
+    case AUDIO_MODE_BT_AUDIO: return line(PAGE_CAN_BT_AUDIO, 0);
     default: return {};
     }
 }

@@ -136,9 +136,9 @@ void CDrawMain::DrawAudioSmallPhone(CDC& dc) {
     case AUDIO_MODE_PHONEBOOK:
     case AUDIO_MODE_CONTACT: DrawMessage(dc, u"전화번호부"); break;
     case AUDIO_MODE_CALL:
-        DrawMessage(dc, PartyText(Page(PageCan::Caller), kCallerNameLine, u"Received Call.. "));
+        DrawMessage(dc, PartyText(Page(PAGE_CAN_CALLER), kCallerNameLine, u"Received Call.. "));
         break;
-    case AUDIO_MODE_PHONE: DrawMessage(dc, PartyText(Page(Page422::Phone), 0, u"Sending Call.. ")); break;
+    case AUDIO_MODE_PHONE: DrawMessage(dc, PartyText(Page(PAGE_422_PHONE), 0, u"Sending Call.. ")); break;
     default: break;
     }
 }

@@ -64,9 +64,9 @@ void CDrawMain::DrawCallerInfo(CDC& dc) {
             DrawText(dc, {24, kWhite}, layout::kCallerLines[i], page.GetLine(firstLine + i));
     };
     if (Mode() == AUDIO_MODE_CALL)
-        drawLines(Page(PageCan::Caller), kCallerNameLine);
+        drawLines(Page(PAGE_CAN_CALLER), kCallerNameLine);
     else
-        drawLines(Page(Page422::Phone), 0);
+        drawLines(Page(PAGE_422_PHONE), 0);
 }
 
 void CDrawMain::DrawCallPanel(CDC& dc) {
@@ -88,7 +88,7 @@ void CDrawMain::DrawCallPanel(CDC& dc) {
 }
 
 void CDrawMain::DrawCallHistory(CDC& dc) {
-    const CLumo422StringData& page = Page(Page422::CallHistory);
+    const CLumo422StringData& page = Page(PAGE_422_CALL_HISTORY);
     if (!DrawTitledList(dc, page))
         return;
     DrawListBody(dc, page, [&](Text caller, int row, bool lit) {
@@ -98,7 +98,7 @@ void CDrawMain::DrawCallHistory(CDC& dc) {
 }
 
 void CDrawMain::DrawPhonebook(CDC& dc) {
-    const CLumo422StringData& page = Page(Page422::Phonebook);
+    const CLumo422StringData& page = Page(PAGE_422_PHONEBOOK);
     if (!DrawTitledList(dc, page))
         return;
     DrawListBody(dc, page, [&](Text name, int row, bool lit) {
@@ -115,7 +115,7 @@ void CDrawMain::DrawPhonebook(CDC& dc) {
 void CDrawMain::DrawContactDetail(CDC& dc) {
     enum Frame { Lit, Unlit };
     constexpr TextForm kText{20, kWhite};
-    const CTextPage& page = Page(Page422::Contact);
+    const CTextPage& page = Page(PAGE_422_CONTACT);
     if (!DrawTitledList(dc, page))
         return;
     for (int row = 0; row < layout::kListRows; ++row) {

@@ -38,7 +38,7 @@ void CDrawMain::DrawPopup(CDC& dc) {
 
     constexpr TextForm kLine{20, kMessageGrey, TextAlign::Center};
     if (audio.popupBluetooth == 1)
-        first.insert(0, Page(Page422::Phone).GetLine(0));
+        first.insert(0, Page(PAGE_422_PHONE).GetLine(0));
     DrawText(dc, kLine, layout::kPopupLines[0], first);
     for (int line = 1; line < audio.popupLineCount && line < std::ssize(layout::kPopupLines); ++line)
         DrawText(dc, kLine, layout::kPopupLines[line], audio.popupText[line].Get());

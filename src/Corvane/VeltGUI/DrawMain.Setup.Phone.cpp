@@ -76,7 +76,7 @@ void CDrawMain::DrawRegisteredPhones(CDC& dc) {
 void CDrawMain::DrawRegisteredPhoneList(CDC& dc) {
     using layout::kListRows;
     constexpr int kPages = 2;
-    const CLumo422StringData& page = Page(Page422::RegisteredPhones);
+    const CLumo422StringData& page = Page(PAGE_422_REGISTERED_PHONES);
     if (page.m_nLineCount < 1)
         return;
     const int cursor = setup::PhoneCursor(Audio()) - 1;
@@ -178,6 +178,6 @@ void CDrawMain::DrawPhoneMessage(CDC& dc, Text title, Text first, Text second, p
 }
 
 std::u16string CDrawMain::PhoneNameOr(Text fallback) const {
-    const CTextPage& page = Page(Page422::Phone);
+    const CTextPage& page = Page(PAGE_422_PHONE);
     return page.m_nLineCount >= 1 ? page.GetLine(0) : std::u16string{fallback};
 }

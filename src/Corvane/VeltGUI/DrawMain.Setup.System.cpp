@@ -7,7 +7,7 @@ using namespace painting;
 
 void CDrawMain::DrawMemoryInfoPage(CDC& dc) {
     DrawValuePage(dc, m_bmpMemoryInfoPanel, u"시스템>메모리 정보");
-    const CTextPage& page = Page(PageCan::Memory);
+    const CTextPage& page = Page(PAGE_CAN_MEMORY);
     if (page.m_nLineCount < std::ssize(layout::kMemoryValues))
         return;
     for (int line = 0; line < std::ssize(layout::kMemoryValues); ++line) {

@@ -141,6 +141,69 @@ enum {
     TESMAR_ALBUM_ART_PIXELS = TESMAR_ALBUM_ART_SIDE * TESMAR_ALBUM_ART_SIDE
 };
 
+/** The pages of 422 text, which AudioStringData::r422Attributes[1] names. Most are the page of the mode of
+ * the same name. */
+enum Page422 {
+    PAGE_422_STATION_NAME = 0, /**< also a screen that is not known */
+    PAGE_422_RADIO_LIST = 1,
+    PAGE_422_CD_PLAY = 2,
+    PAGE_422_CD_LIST = 3,
+    PAGE_422_CD_INFO = 4,
+    PAGE_422_CD_PLAY2 = 5,
+    PAGE_422_MP3_PLAY = 6,
+    PAGE_422_MP3_LIST = 7,
+    PAGE_422_MP3_INFO = 8,
+    PAGE_422_MP3_PLAY2 = 9,
+    PAGE_422_MP3_INFO3 = 10,
+    PAGE_422_MP3_LIST2 = 11,
+    PAGE_422_USB_PLAY = 12,
+    PAGE_422_USB_LIST = 13,
+    PAGE_422_USB_INFO = 14,
+    PAGE_422_USB_PLAY2 = 15,
+    PAGE_422_USB_INFO3 = 16,
+    PAGE_422_USB_LIST2 = 17,
+    PAGE_422_MYMUSIC_PLAY = 18,
+    PAGE_422_MYMUSIC_LIST = 19,
+    PAGE_422_MYMUSIC_EDIT = 20,
+    PAGE_422_MYMUSIC_INFO3 = 21,
+    PAGE_422_IPOD_PLAY = 22,
+    PAGE_422_IPOD_LIST = 23,
+    PAGE_422_PHONE = 24, /**< the connected phone's name, or the number being dialled */
+    PAGE_422_REGISTERED_PHONES = 25,
+    PAGE_422_CALL_HISTORY = 26,
+    PAGE_422_PHONEBOOK = 27,
+    PAGE_422_CONTACT = 28,
+    /* The four track pages are filled at each change of track, and only that moment is of use. */
+    PAGE_422_DISC_TRACK = 29,
+    PAGE_422_USB_TRACK = 30,
+    PAGE_422_MYMUSIC_TRACK = 31,
+    PAGE_422_IPOD_TRACK = 32,
+    PAGE_422_CLEARED = 33, /**< a notice that clears the text, without lines */
+    PAGE_422_COUNT = 34
+};
+
+/** The pages of CAN text, which AudioStringData::canTrailer[1] names. Each player has a first page and a
+ * second; Bluetooth audio has one. */
+enum PageCan {
+    PAGE_CAN_OTHER = 0, /**< a text of no known page */
+    PAGE_CAN_CD_INFO = 1,
+    PAGE_CAN_MP3_FILE = 2,
+    PAGE_CAN_BT_AUDIO = PAGE_CAN_MP3_FILE, /**< Bluetooth audio shares the MP3 disc's page */
+    PAGE_CAN_USB_FILE = 3,
+    PAGE_CAN_IPOD_FILE = 4,
+    PAGE_CAN_MYMUSIC = 5,
+    PAGE_CAN_CD_TEXT = 6,
+    PAGE_CAN_MP3_TAGS = 7,
+    PAGE_CAN_USB_TAGS = 8,
+    PAGE_CAN_IPOD_TAGS = 9,
+    PAGE_CAN_MYMUSIC_INFO = 10,
+    PAGE_CAN_PLAIN = 11,       /**< lines only */
+    PAGE_CAN_MEMORY = 12,      /**< memory use */
+    PAGE_CAN_LOWER_LINES = 13, /**< a mode's last two lines */
+    PAGE_CAN_CALLER = 14,      /**< a caller's name and number, in the last two lines */
+    PAGE_CAN_COUNT = 15
+};
+
 /** The head unit's main display state. Cursors count from 1, and 0 means none. */
 typedef struct TESMAR_PACKED AudioNormalInfo {
     int32_t popupShown;
@@ -279,9 +342,9 @@ typedef struct TESMAR_PACKED AudioStringData {
     int32_t list2Count;
     TESMAR_TEXT(TESMAR_TEXT_LINE_CAPACITY) list2Lines[TESMAR_TEXT_LINES];
     int32_t r422Count;
-    uint8_t r422Attributes[10]; /**< byte 1 is the page index */
+    uint8_t r422Attributes[10]; /**< byte 1 is a Page422 */
     TESMAR_TEXT(TESMAR_TEXT_LINE_CAPACITY) r422Lines[TESMAR_TEXT_LINES];
-    int32_t canTrailer[4]; /**< display mode, page index, and the text's two values */
+    int32_t canTrailer[4]; /**< display mode, PageCan, and the text's two values */
 } AudioStringData;
 
 typedef struct TESMAR_PACKED AHUCurrentTime {

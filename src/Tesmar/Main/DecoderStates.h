@@ -174,7 +174,7 @@ struct CanTextState {
 
 struct Text422State {
     static constexpr std::size_t kTypeAttribute = 0;
-    static constexpr std::size_t kPageAttribute = 1;
+    static constexpr std::size_t kPageAttribute = 1; ///< a Page422
 
     std::array<std::uint8_t, sizeof(AudioStringData::r422Attributes)> attributes{};
     TextLines text;

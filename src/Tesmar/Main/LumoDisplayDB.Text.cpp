@@ -21,8 +21,20 @@ constexpr std::size_t k422MarkerSize = 6;
 
 enum BlockType : std::uint8_t { kNoticeBlock = 1, kScreenBlock = 2, kCoverBlock = 4 };
 constexpr std::uint8_t kClearNotice = 5;
-constexpr std::uint8_t kClearPageCode = 255;
-constexpr std::uint8_t kCoverPageCodes = 0xA0;
+constexpr std::uint8_t kCoverCodes = 0xA0; ///< and the player's nibble
+
+/// A screen may name its page by a code: a mode's code, or one of the codes that the head unit has for the
+/// screens without a mode.
+constexpr CodeRun kPagesByCode[] = {
+    {4, 4, PAGE_422_STATION_NAME}, {6, 6, PAGE_422_RADIO_LIST},     {64, 73, PAGE_422_CD_PLAY},
+    {80, 85, PAGE_422_USB_PLAY},   {96, 99, PAGE_422_MYMUSIC_PLAY}, {112, 113, PAGE_422_IPOD_PLAY},
+    {49, 53, PAGE_422_PHONE},      {164, 167, PAGE_422_DISC_TRACK}, {255, 255, PAGE_422_CLEARED},
+};
+
+std::uint8_t PageOfCode(int code) {
+    static_assert(PAGE_422_STATION_NAME == 0, "a code that is not listed gives the first page");
+    return static_cast<std::uint8_t>(TranslateRuns(code, kPagesByCode));
+}
 
 struct LineFormat {
     std::size_t padding = 0;   ///< bytes between a length and its text
@@ -69,41 +81,41 @@ void ReadPackedRowIcons(PayloadReader& reader, Attributes& attributes) {
 bool ReadScreenHeader(PayloadReader& reader, Attributes& attributes, LineFormat& format) {
     std::uint8_t& page = attributes[Text422State::kPageAttribute];
     if (reader.Accept(4)) {
-        page = 4;
+        page = PAGE_422_STATION_NAME;
     } else if (reader.Accept(6)) {
         if (!reader.Accept(1))
             return false;
-        page = 6;
+        page = PAGE_422_RADIO_LIST;
         attributes[2] = RowOfThree(LowNibble(reader.Take()));
     } else if (reader.Accept(33)) {
-        page = reader.Take();
+        page = PageOfCode(reader.Take());
     } else if (reader.Accept(34)) {
-        page = reader.Take();
+        page = PageOfCode(reader.Take());
         attributes[2] = RowOfThree(LowNibble(reader.Take()));
     } else if (reader.Accept(36)) {
-        page = 113;
+        page = PAGE_422_IPOD_LIST;
         reader.Skip(2);
         for (const std::size_t row : {3, 4, 5})
             attributes[row] = LowNibble(reader.Take());
     } else if (reader.Accept(49)) {
-        page = 49;
+        page = PAGE_422_PHONE;
         format.padding = 1;
     } else if (reader.Accept(50)) {
         if (!reader.Accept(3))
             return false;
-        page = 50;
+        page = PAGE_422_REGISTERED_PHONES;
         attributes[2] = RowOfFour(LowNibble(reader.Peek()));
         attributes[6] = RowOfFour(HighNibble(reader.Take()));
     } else if (reader.Accept(51)) {
         if (reader.Accept(1))
-            page = 52;
+            page = PAGE_422_PHONEBOOK;
         else if (reader.Accept(3) || reader.Accept(4))
-            page = 51;
+            page = PAGE_422_CALL_HISTORY;
         else
             return false;
         ReadPackedRowIcons(reader, attributes);
     } else if (reader.Accept(52) && reader.Accept(2)) {
-        page = 53;
+        page = PAGE_422_CONTACT;
         ReadPackedRowIcons(reader, attributes);
     } else {
         return false;
@@ -130,18 +142,29 @@ void CLumoDisplayDB::DecodeCANText(Payload data) {
         return;
     }
 
-    m_canText.Append(segment.subspan(1));
-    if (m_canText.received == m_canText.total &&
-        ParseCANText(Payload{m_canText.bytes}.first(m_canText.total), m_audio)) {
-        m_handler->UpdateCANStringData(m_audio);
-        m_canText = {};
+    // A text is complete as soon as its last byte is in, before the next byte is looked at. Once it is
+    // delivered the assembly is empty, and any byte that follows finds an empty text, which cannot be
+    // read: the rest of that segment and later ones are dropped until a first segment comes.
+    for (const std::uint8_t& byte : segment.subspan(1)) {
+        if (!DeliverCompleteCANText())
+            return;
+        m_canText.Append(Payload{&byte, 1});
     }
+    DeliverCompleteCANText();
+}
+
+bool CLumoDisplayDB::DeliverCompleteCANText() {
+    if (m_canText.received != m_canText.total)
+        return true;
+    if (!ParseCANText(Payload{m_canText.bytes}.first(m_canText.total), m_audio))
+        return false;
+    m_handler->UpdateCANStringData(m_audio);
+    m_canText = {};
+    return true;
 }
 
 bool CLumoDisplayDB::ParseCANText(Payload text, AudioDisplayState& state) {
-    if (text.empty())
-        return false;
-
+    // An empty text reads as zeros: it stores sub-code 0 and mode 0, a mode without text.
     CanTextState& can = state.canText;
     PayloadReader reader{text};
     int firstLine = 0;
@@ -192,7 +215,7 @@ bool CLumoDisplayDB::Parse422Text(Payload block, AudioDisplayState& state) {
         hasLines = ReadScreenHeader(reader, attributes, format);
     } else if (reader.Accept(kCoverBlock)) {
         type = kCoverBlock;
-        page = kCoverPageCodes | HighNibble(reader.Take());
+        page = PageOfCode(kCoverCodes | HighNibble(reader.Take()));
         hasLines = true;
     }
 
@@ -200,7 +223,7 @@ bool CLumoDisplayDB::Parse422Text(Payload block, AudioDisplayState& state) {
     if (reader.Accept(kNoticeBlock)) {
         type = kNoticeBlock;
         if (reader.Peek() == kClearNotice) {
-            page = kClearPageCode;
+            page = PAGE_422_CLEARED;
             return true;
         }
     }

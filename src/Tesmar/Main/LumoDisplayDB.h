@@ -63,6 +63,8 @@ private:
 
     // LumoDisplayDB.Text.cpp
     void DecodeCANText(Payload data);
+    /// Parses and delivers the CAN text once all its bytes are in. False when it is complete but unreadable.
+    bool DeliverCompleteCANText();
     void Decode422Text(Payload data);
     static bool ParseCANText(Payload text, AudioDisplayState& state);
     static bool Parse422Text(Payload block, AudioDisplayState& state);

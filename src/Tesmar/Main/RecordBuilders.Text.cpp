@@ -6,38 +6,39 @@
 
 namespace {
 
-constexpr CodePair kCanPagesBySubCode[] = {
-    {CAN_TEXT_BARE_A, 11}, {CAN_TEXT_BARE_B, 12}, {CAN_TEXT_LOWER_A, 13}, {CAN_TEXT_LOWER_B, 14}};
+constexpr CodePair kCanPagesBySubCode[] = {{CAN_TEXT_BARE_A, PAGE_CAN_PLAIN},
+                                           {CAN_TEXT_BARE_B, PAGE_CAN_MEMORY},
+                                           {CAN_TEXT_LOWER_A, PAGE_CAN_LOWER_LINES},
+                                           {CAN_TEXT_LOWER_B, PAGE_CAN_CALLER}};
 
 struct CanPages {
     int modeCode;
-    int first;
-    int second;
+    PageCan first;
+    PageCan second;
 };
 
 // clang-format off
 constexpr CanPages kCanPagesByMode[] = {
-    {64, 1, 6}, {66, 1, 6}, {67, 1, 6},             // CD
-    {68, 2, 7}, {70, 2, 7}, {71, 2, 7}, {72, 2, 7}, // MP3 disc
-    {80, 3, 8}, {82, 3, 8}, {83, 3, 8}, {84, 3, 8}, // USB
-    {112, 4, 9},                                    // iPod
-    {96, 5, 10}, {99, 5, 10},                       // My Music
-    {136, 2, 2},                                    // Bluetooth audio
+    {64, PAGE_CAN_CD_INFO, PAGE_CAN_CD_TEXT},      {66, PAGE_CAN_CD_INFO, PAGE_CAN_CD_TEXT},
+    {67, PAGE_CAN_CD_INFO, PAGE_CAN_CD_TEXT},
+    {68, PAGE_CAN_MP3_FILE, PAGE_CAN_MP3_TAGS},    {70, PAGE_CAN_MP3_FILE, PAGE_CAN_MP3_TAGS},
+    {71, PAGE_CAN_MP3_FILE, PAGE_CAN_MP3_TAGS},    {72, PAGE_CAN_MP3_FILE, PAGE_CAN_MP3_TAGS},
+    {80, PAGE_CAN_USB_FILE, PAGE_CAN_USB_TAGS},    {82, PAGE_CAN_USB_FILE, PAGE_CAN_USB_TAGS},
+    {83, PAGE_CAN_USB_FILE, PAGE_CAN_USB_TAGS},    {84, PAGE_CAN_USB_FILE, PAGE_CAN_USB_TAGS},
+    {112, PAGE_CAN_IPOD_FILE, PAGE_CAN_IPOD_TAGS},
+    {96, PAGE_CAN_MYMUSIC, PAGE_CAN_MYMUSIC_INFO}, {99, PAGE_CAN_MYMUSIC, PAGE_CAN_MYMUSIC_INFO},
+    {136, PAGE_CAN_BT_AUDIO, PAGE_CAN_BT_AUDIO},
 };
 // clang-format on
 
-constexpr CodeRun k422Pages[] = {
-    {4, 4, 0},      {6, 6, 1},    {64, 73, 2},    {80, 85, 12},   {96, 99, 18},
-    {112, 113, 22}, {49, 53, 24}, {164, 167, 29}, {255, 255, 33},
-};
-
 int CanPageIndex(const CanTextState& text) {
+    static_assert(PAGE_CAN_OTHER == 0, "a code that is not listed gives no known page");
     if (text.subCode != CAN_TEXT_FIRST_PAGE && text.subCode != CAN_TEXT_SECOND_PAGE)
         return Translate(text.subCode, kCanPagesBySubCode);
 
     const auto* pages = std::ranges::find(kCanPagesByMode, text.modeCode, &CanPages::modeCode);
     if (pages == std::end(kCanPagesByMode))
-        return 0;
+        return PAGE_CAN_OTHER;
     return text.subCode == CAN_TEXT_FIRST_PAGE ? pages->first : pages->second;
 }
 
@@ -62,8 +63,5 @@ void Make422StringData(const AudioDisplayState& state, AudioStringData& record) 
     record.r422Count = block.text.count;
     CopyLines(block.text, record.r422Lines);
 
-    auto attributes = block.attributes;
-    std::uint8_t& page = attributes[Text422State::kPageAttribute];
-    page = static_cast<std::uint8_t>(TranslateRuns(page, k422Pages));
-    std::ranges::copy(attributes, record.r422Attributes);
+    std::ranges::copy(block.attributes, record.r422Attributes);
 }

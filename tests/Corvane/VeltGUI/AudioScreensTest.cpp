@@ -259,7 +259,7 @@ TEST(AudioScreens, WhatIsNotThereIsNotDrawn) {
         {"radio list, cursor 0 and 16",
          [](Screen& s) {
              s.Show(3);
-             s.Fill422(1, {u"FM", u"a", u"b", u"c", u"d"});
+             s.Fill422(PAGE_422_RADIO_LIST, {u"FM", u"a", u"b", u"c", u"d"});
              s.audio.listCursor = 16;
          },
          {"'a' 20 FFFFFF", "'c' 20 FFFFFF left 224,288,", "394@"},
@@ -288,7 +288,7 @@ TEST(AudioScreens, Radio) {
                    [](Screen& s) {
                        s.radio.stereo = 1;
                        s.status.voiceState = 3;
-                       s.Fill422(0, {u"클래식"});
+                       s.Fill422(PAGE_422_STATION_NAME, {u"클래식"});
                    },
                    {"391@0,0 copy 428,82,56,23", "'f0' 46 FFFFFF centre 293,221,215,46",
                     "'P5' 26 FF9C00 centre 360,324,77,26", "'클래식' 20 FFFFFF centre 291,278,215,20",
@@ -323,7 +323,7 @@ TEST(AudioScreens, Radio) {
                    [](Screen& s) {
                        s.Show(3);
                        s.audio.listCursor = 2;
-                       s.Fill422(1, {u"FM", u"a", u"b", u"c"}).m_nAttributes[0] = 1;
+                       s.Fill422(PAGE_422_RADIO_LIST, {u"FM", u"a", u"b", u"c"}).m_nAttributes[0] = 1;
                    },
                    {"'FM' 18 FFCC00 left 182,144,215,18", "401@0,0 copy 177,228,446,46",
                     "'a' 20 FFFFFF left 224,196,389,20", "291@52,0 key 189,192,26,26",
@@ -331,7 +331,7 @@ TEST(AudioScreens, Radio) {
                   {"list of a title only",
                    [](Screen& s) {
                        s.Show(3);
-                       s.Fill422(1, {u"FM"});
+                       s.Fill422(PAGE_422_RADIO_LIST, {u"FM"});
                    },
                    {"286@"},
                    {"'FM'", "394@"}},
@@ -340,7 +340,8 @@ TEST(AudioScreens, Radio) {
 
 TEST(AudioScreens, Players) {
     const auto fill = [](Screen& s) {
-        for (const int page : {2, 3, 5, 6, 7, 8, 9}) {
+        for (const int page : {PAGE_CAN_MP3_FILE, PAGE_CAN_USB_FILE, PAGE_CAN_MYMUSIC, PAGE_CAN_CD_TEXT,
+                               PAGE_CAN_MP3_TAGS, PAGE_CAN_USB_TAGS, PAGE_CAN_IPOD_TAGS}) {
             const std::u16string name = platform::FromUtf8(std::to_string(page));
             s.FillCan(page, {name + u"a", name + u"b", name + u"c"});
         }
@@ -369,7 +370,7 @@ TEST(AudioScreens, Players) {
             {"CD text, incomplete",
              [](Screen& s) {
                  s.Show(7);
-                 s.FillCan(6, {u"x", u"y"});
+                 s.FillCan(PAGE_CAN_CD_TEXT, {u"x", u"y"});
              },
              {"435@300,0"},
              {"'x'", "440@"}},
@@ -443,7 +444,7 @@ TEST(AudioScreens, Players) {
             {"My Music, no text",
              [](Screen& s) {
                  s.Show(23);
-                 s.FillCan(5, {u"x"});
+                 s.FillCan(PAGE_CAN_MYMUSIC, {u"x"});
              },
              {"285@"},
              {"367@", "435@"}},
@@ -467,7 +468,7 @@ TEST(AudioScreens, Players) {
             {"information, incomplete",
              [](Screen& s) {
                  s.Show(26);
-                 s.FillCan(10, {u"x", u"y"});
+                 s.FillCan(PAGE_CAN_MYMUSIC_INFO, {u"x", u"y"});
              },
              {"339@"},
              {"'x'", "373@"}},
@@ -481,10 +482,14 @@ TEST(AudioScreens, EachListReadsItsPageOnBothLayouts) {
         const char* titleIcon;
         const char* rowIcon;
     };
-    const Case cases[] = {{5, 3, "303@0,48", "302@156,0"},   {9, 7, "303@0,0", "302@156,0"},
-                          {13, 11, "303@0,0", "302@260,0"},  {17, 13, "303@0,0", "302@156,0"},
-                          {21, 17, "303@0,0", "302@260,0"},  {24, 19, "303@0,24", "302@156,0"},
-                          {25, 20, "303@0,24", "302@156,0"}, {28, 23, "303@0,0", "302@130,0"}};
+    const Case cases[] = {{5, PAGE_422_CD_LIST, "303@0,48", "302@156,0"},
+                          {9, PAGE_422_MP3_LIST, "303@0,0", "302@156,0"},
+                          {13, PAGE_422_MP3_LIST2, "303@0,0", "302@260,0"},
+                          {17, PAGE_422_USB_LIST, "303@0,0", "302@156,0"},
+                          {21, PAGE_422_USB_LIST2, "303@0,0", "302@260,0"},
+                          {24, PAGE_422_MYMUSIC_LIST, "303@0,24", "302@156,0"},
+                          {25, PAGE_422_MYMUSIC_EDIT, "303@0,24", "302@156,0"},
+                          {28, PAGE_422_IPOD_LIST, "303@0,0", "302@130,0"}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.mode);
         ReadyScreen screen;
@@ -502,14 +507,14 @@ TEST(AudioScreens, ListRows) {
         {"the playing row",
          [](Screen& s) {
              s.Show(9);
-             s.Fill422(7, {u"t", u"a", u"b", u"c"}).m_nAttributes[0] = 2;
+             s.Fill422(PAGE_422_MP3_LIST, {u"t", u"a", u"b", u"c"}).m_nAttributes[0] = 2;
          },
          {"302@156,0 key 189,192,26,26", "302@52,0 key 189,238,", "302@156,0 key 189,284,"},
          {"401@"}},
         {"a gap ends the rows",
          [](Screen& s) {
              s.Show(9);
-             s.Fill422(7, {u"t", u"a", u"", u"c"});
+             s.Fill422(PAGE_422_MP3_LIST, {u"t", u"a", u"", u"c"});
          },
          {"'a'", "394@"},
          {"'c'"}},
@@ -517,28 +522,28 @@ TEST(AudioScreens, ListRows) {
          [](Screen& s) {
              s.Show(9);
              s.audio.listCursor = 4;
-             s.Fill422(7, {u"t", u"a", u"b", u"c", u"d"});
+             s.Fill422(PAGE_422_MP3_LIST, {u"t", u"a", u"b", u"c", u"d"});
          },
          {"'c'"},
          {"'d'", "401@"}},
         {"no cursor",
          [](Screen& s) {
              s.Show(9);
-             s.Fill422(7, {u"t", u"a", u"b", u"c"});
+             s.Fill422(PAGE_422_MP3_LIST, {u"t", u"a", u"b", u"c"});
          },
          {"'a' 20 FFFFFF left 224,196,389,20", "'c' 20 FFFFFF left 224,288,"},
          {"401@", "000000"}},
         {"an empty folder",
          [](Screen& s) {
              s.Show(9);
-             s.Fill422(7, {u"t"});
+             s.Fill422(PAGE_422_MP3_LIST, {u"t"});
          },
          {"'t'"},
          {"394@"}},
         {"iPod kinds",
          [](Screen& s) {
              s.Show(29);
-             s.Fill422(23, {u"t", u"a", u"b", u"c"}).m_nAttributes = {1, 0, 2, 3, 9};
+             s.Fill422(PAGE_422_IPOD_LIST, {u"t", u"a", u"b", u"c"}).m_nAttributes = {1, 0, 2, 3, 9};
          },
          {"302@364,0", "302@468,0", "302@130,0"}},
         {"ticks",
@@ -546,7 +551,7 @@ TEST(AudioScreens, ListRows) {
              s.Show(25);
              s.status.editChecks = 0b101;
              s.audio.listCursor = 1;
-             s.Fill422(20, {u"t", u"a", u"b", u"c"});
+             s.Fill422(PAGE_422_MYMUSIC_EDIT, {u"t", u"a", u"b", u"c"});
          },
          {"293@0,0 key 586,192,26,26", "293@78,0 key 586,238,", "293@52,0 key 586,284,"}},
     });
@@ -558,7 +563,7 @@ TEST(AudioScreens, TheThumbStaysOnItsTrack) {
                                         {0, 0, 296},  {0, 1, 182},  {2, 3, 239},   {3, 4, 258}};
     ReadyScreen screen;
     screen.Show(9);
-    screen.Fill422(7, {u"t", u"a"});
+    screen.Fill422(PAGE_422_MP3_LIST, {u"t", u"a"});
     for (const auto& [position, count, y] : cases) {
         screen.status.listPosition = position;
         screen.status.listCount = count;
@@ -614,22 +619,22 @@ TEST(AudioBar, Views) {
              {"'트랙 07' 18 000000 left 217,14,71,19", "'0:00:00' 16"}},
             {"USB",
              [](Screen& s) {
-                 s.FillCan(3, {u"a", u"100%d"});
+                 s.FillCan(PAGE_CAN_USB_FILE, {u"a", u"100%d"});
                  s.usb.trackOrProgress = 42;
                  s.usb.playTime.Set(u"0:01:02");
              },
              {"'100%d' 18", "'0042' 15 000000 right 555,18,48,18", "'0:01:02'"}},
             {"a line left from an earlier fill",
              [](Screen& s) {
-                 s.FillCan(3, {u"a", u"b"}).m_nLineCount = 1;
+                 s.FillCan(PAGE_CAN_USB_FILE, {u"a", u"b"}).m_nLineCount = 1;
              },
              {"'0:00:00'"},
              {"'b'", "'0000'"}},
             {"the newer title",
              [](Screen& s) {
                  s.Show(20);
-                 s.FillCan(3, {u"", u"file"}).m_dwTick = 1;
-                 s.FillCan(8, {u"", u"", u"tag"});
+                 s.FillCan(PAGE_CAN_USB_FILE, {u"", u"file"}).m_dwTick = 1;
+                 s.FillCan(PAGE_CAN_USB_TAGS, {u"", u"", u"tag"});
              },
              {"'file'"}},
             {"the newer title across the wrap",
@@ -642,14 +647,14 @@ TEST(AudioBar, Views) {
             {"equally new",
              [](Screen& s) {
                  s.Show(10);
-                 s.FillCan(2, {u"", u"file"});
-                 s.FillCan(7, {u"", u"", u"tag"});
+                 s.FillCan(PAGE_CAN_MP3_FILE, {u"", u"file"});
+                 s.FillCan(PAGE_CAN_MP3_TAGS, {u"", u"", u"tag"});
              },
              {"'tag'"}},
             {"Bluetooth",
              [](Screen& s) {
                  s.Show(32);
-                 s.FillCan(2, {u"a", u"b"});
+                 s.FillCan(PAGE_CAN_BT_AUDIO, {u"a", u"b"});
              },
              {"'a'"},
              {"606,17"}},
@@ -657,7 +662,7 @@ TEST(AudioBar, Views) {
              [](Screen& s) {
                  s.Show(17);
                  s.audio.listCursor = 7;
-                 s.Fill422(13, {u"t", u"a", u"b", u"c", u"d"});
+                 s.Fill422(PAGE_422_USB_LIST, {u"t", u"a", u"b", u"c", u"d"});
              },
              {"452@"},
              {"217,15,336,18"}},
@@ -684,14 +689,14 @@ TEST(AudioBar, Views) {
              [](Screen& s) {
                  s.Show(37);
                  s.draw.SetAudioSmallPhoneScreen();
-                 s.FillCan(14, {u"", u"", u"", u"민준", u"010"});
+                 s.FillCan(PAGE_CAN_CALLER, {u"", u"", u"", u"민준", u"010"});
              },
              {"'민준 010'"}},
             {"no caller", [](Screen& s) { s.Show(37); }, {"'Received Call.. '"}},
             {"dialled",
              [](Screen& s) {
                  s.Show(38);
-                 s.Fill422(24, {u"114"});
+                 s.Fill422(PAGE_422_PHONE, {u"114"});
              },
              {"'114'"}},
             {"volume",

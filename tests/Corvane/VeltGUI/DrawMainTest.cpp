@@ -133,7 +133,7 @@ std::vector<std::uint8_t> Art(std::uint8_t pixel) {
 void PlayCdWithArt(Screen& screen) {
     screen.Show(7);
     screen.disc.trackOrProgress = 1;
-    screen.pages.Get422Page(29).m_dwTick = 100;
+    screen.pages.Get422Page(PAGE_422_DISC_TRACK).m_dwTick = 100;
     screen.draw.SetAlbumArt(Art(0xFF), 101, 4);
 }
 
@@ -166,7 +166,9 @@ TEST(AlbumArt, ShowsOnlyForItsOwnSourceAndTrack) {
                      {art},
                      {"435@"}},
                     {"another kind of disc", [](Screen& s) { s.Show(8); }, {discCover}},
-                    {"the next track", [](Screen& s) { s.pages.Get422Page(29).m_dwTick = 101; }, {discCover}},
+                    {"the next track",
+                     [](Screen& s) { s.pages.Get422Page(PAGE_422_DISC_TRACK).m_dwTick = 101; },
+                     {discCover}},
                     {"reset", [](Screen& s) { s.draw.SetAlbumArtTick(0); }, {discCover}},
                     {"not yet playing", [](Screen& s) { s.disc.trackOrProgress = 0; }, {discCover}},
                     {"USB",
@@ -182,7 +184,7 @@ TEST(AlbumArt, ShowsOnlyForItsOwnSourceAndTrack) {
                          s.Show(16);
                          s.usb.progress = 1;
                          s.draw.SetAlbumArt(Art(0), 5, 21);
-                         s.pages.Get422Page(30).m_dwTick = 6;
+                         s.pages.Get422Page(PAGE_422_USB_TRACK).m_dwTick = 6;
                      },
                      {"435@100,0"}},
                     {"iPod, next track",
@@ -190,7 +192,7 @@ TEST(AlbumArt, ShowsOnlyForItsOwnSourceAndTrack) {
                          s.Show(27);
                          s.ipod.progress = 1;
                          s.draw.SetAlbumArt(Art(0), 5, 29);
-                         s.pages.Get422Page(32).m_dwTick = 6;
+                         s.pages.Get422Page(PAGE_422_IPOD_TRACK).m_dwTick = 6;
                      },
                      {"435@0,0"}},
                 });
@@ -253,9 +255,9 @@ TEST(BadInput, NoValueTakesAPainterOutOfBounds) {
         screen.audio.softKeyBarKind = screen.audio.soundOption = screen.climate.climateOn = 1;
         screen.store.GetAHUModeInfo()->mode = screen.radio.band = 2;
         screen.setTemp.driverTemp = screen.store.GetIlluminationInfo()->value = value * 1e6;
-        for (int page = 0; page < 34; ++page) {
+        for (int page = 0; page < PAGE_422_COUNT; ++page) {
             screen.Fill422(page, {text, text, text, text, text}).m_nAttributes.fill(value);
-            screen.FillCan(page % 15, {text, text, text, text, text}).m_nLineCount = 255;
+            screen.FillCan(page % PAGE_CAN_COUNT, {text, text, text, text, text}).m_nLineCount = 255;
         }
 
         for (int mode = 0; mode <= 41; ++mode) {
@@ -291,9 +293,9 @@ TEST(Painting, OpensNoFontAndRendersNoGlyphTwice) {
     std::u16string line = u"100% ";
     for (char16_t letter = u'가'; line.size() < 511; letter += 13)
         line += {letter, static_cast<char16_t>(u'A' + line.size() % 58)};
-    for (int page = 0; page < 34; ++page)
+    for (int page = 0; page < PAGE_422_COUNT; ++page)
         screen.Fill422(page, {line, line, line, line, line});
-    for (int page = 0; page < 15; ++page)
+    for (int page = 0; page < PAGE_CAN_COUNT; ++page)
         screen.FillCan(page, {line, line, line, line, line});
     for (int i = 0; i < 13; ++i)
         screen.radio.frequencyText[i].Set(line.substr(i, 15));

@@ -61,7 +61,7 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
     const auto playing = [](Screen& s) {
         s.radio.band = s.radio.preset = s.radio.stereo = s.audio.rearSeatLock = s.status.discPresent = 1;
         s.usb.playState = 2;
-        s.FillCan(3, {u"folder", u"file"});
+        s.FillCan(PAGE_CAN_USB_FILE, {u"folder", u"file"});
         s.draw.SetAlbumArt(std::vector<std::uint8_t>(10'000), 1, 16);
         s.draw.SetCurrentTime({.hour = 11, .minute = 59});
     };
@@ -86,7 +86,7 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
              [](Screen& s) {
                  s.radio.frequencyText[0].Set(u"972");
                  s.radio.preset = 0;
-                 s.Fill422(0, {u"a"});
+                 s.Fill422(PAGE_422_STATION_NAME, {u"a"});
              },
              {&D::InvalidateFMFrequency, &D::InvalidateAudioSmallFMFrequency}},
             {"preset",
@@ -97,7 +97,7 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
             {"station list",
              3,
              [](Screen& s) {
-                 s.Fill422(1, {u"t", u"a"});
+                 s.Fill422(PAGE_422_RADIO_LIST, {u"t", u"a"});
              },
              {&D::InvalidateAMFrequency}},
             {"CD track", 4, [](Screen& s) { s.disc.trackOrTotal = 2; }, {&D::InvalidateTrackNumber}},
@@ -116,19 +116,19 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
             {"titles",
              19,
              [](Screen& s) {
-                 s.FillCan(8, {u"a", u"b", u"c"});
+                 s.FillCan(PAGE_CAN_USB_TAGS, {u"a", u"b", u"c"});
              },
              {&D::InvalidateTrackInfoLines, &D::InvalidateAudioSmallMediaText}},
             {"information",
              20,
              [](Screen& s) {
-                 s.FillCan(8, {u"a", u"b", u"c"});
+                 s.FillCan(PAGE_CAN_USB_TAGS, {u"a", u"b", u"c"});
              },
              {&D::InvalidateTrackInfo, &D::InvalidateAudioSmallMediaText}},
             {"first My Music title",
              23,
              [](Screen& s) {
-                 s.FillCan(5, {u"a", u"b"});
+                 s.FillCan(PAGE_CAN_MYMUSIC, {u"a", u"b"});
              },
              {&D::InvalidateTrackInfo, &D::InvalidateAudioSmallMediaText}},
             {"phone",
@@ -185,73 +185,78 @@ TEST(Invalidation, AudioChangesReachTheWindow) {
 TEST(Invalidation, TextPagesReachTheScreensThatShowThem) {
     const auto none = [](Screen&) {};
     const std::vector<void (CDrawMain::*)()> notice{&D::InvalidatePageTexts};
-    ExpectNothingLeftStale(none, {
-                                     {"CD text", 7,
-                                      [](Screen& s) {
-                                          s.FillCan(6, {u"a", u"b", u"c"});
-                                      },
-                                      notice},
-                                     {"information", 18,
-                                      [](Screen& s) {
-                                          s.FillCan(3, {u"a", u"b"});
-                                      },
-                                      notice},
-                                     {"edit list", 25,
-                                      [](Screen& s) {
-                                          s.Fill422(20, {u"t", u"a"});
-                                      },
-                                      notice},
-                                     {"iPod list", 29,
-                                      [](Screen& s) {
-                                          s.Fill422(23, {u"t", u"a"});
-                                      },
-                                      notice},
-                                     {"Bluetooth audio", 32,
-                                      [](Screen& s) {
-                                          s.FillCan(2, {u"a", u"b"});
-                                      },
-                                      notice},
-                                     {"recent calls", 34,
-                                      [](Screen& s) {
-                                          s.Fill422(26, {u"t", u"a"});
-                                      },
-                                      notice},
-                                     {"phonebook", 35,
-                                      [](Screen& s) {
-                                          s.Fill422(27, {u"t", u"a"});
-                                      },
-                                      notice},
-                                     {"contact", 36,
-                                      [](Screen& s) {
-                                          s.Fill422(28, {u"t", u"010"});
-                                      },
-                                      notice},
-                                     {"caller", 37,
-                                      [](Screen& s) {
-                                          s.FillCan(14, {u"", u"", u"", u"민준"});
-                                      },
-                                      notice},
-                                     {"dialled", 38, [](Screen& s) { s.Fill422(24, {u"114"}); }, notice},
-                                 });
+    ExpectNothingLeftStale(
+        none, {
+                  {"CD text", 7,
+                   [](Screen& s) {
+                       s.FillCan(PAGE_CAN_CD_TEXT, {u"a", u"b", u"c"});
+                   },
+                   notice},
+                  {"information", 18,
+                   [](Screen& s) {
+                       s.FillCan(PAGE_CAN_USB_FILE, {u"a", u"b"});
+                   },
+                   notice},
+                  {"edit list", 25,
+                   [](Screen& s) {
+                       s.Fill422(PAGE_422_MYMUSIC_EDIT, {u"t", u"a"});
+                   },
+                   notice},
+                  {"iPod list", 29,
+                   [](Screen& s) {
+                       s.Fill422(PAGE_422_IPOD_LIST, {u"t", u"a"});
+                   },
+                   notice},
+                  {"Bluetooth audio", 32,
+                   [](Screen& s) {
+                       s.FillCan(PAGE_CAN_BT_AUDIO, {u"a", u"b"});
+                   },
+                   notice},
+                  {"recent calls", 34,
+                   [](Screen& s) {
+                       s.Fill422(PAGE_422_CALL_HISTORY, {u"t", u"a"});
+                   },
+                   notice},
+                  {"phonebook", 35,
+                   [](Screen& s) {
+                       s.Fill422(PAGE_422_PHONEBOOK, {u"t", u"a"});
+                   },
+                   notice},
+                  {"contact", 36,
+                   [](Screen& s) {
+                       s.Fill422(PAGE_422_CONTACT, {u"t", u"010"});
+                   },
+                   notice},
+                  {"caller", 37,
+                   [](Screen& s) {
+                       s.FillCan(PAGE_CAN_CALLER, {u"", u"", u"", u"민준"});
+                   },
+                   notice},
+                  {"dialled", 38, [](Screen& s) { s.Fill422(PAGE_422_PHONE, {u"114"}); }, notice},
+              });
     ExpectNothingLeftStale(
         [](Screen& s) {
             s.audio.popupShown = s.audio.popupBluetooth = 1;
             s.audio.popupText[0].Set(u" 연결");
         },
-        {{"the phone's name in a popup", 16, [](Screen& s) { s.Fill422(24, {u"내 폰"}); }, notice}});
+        {{"the phone's name in a popup", 16, [](Screen& s) { s.Fill422(PAGE_422_PHONE, {u"내 폰"}); },
+          notice}});
     ExpectNothingLeftStale(
         [](Screen& s) {
             s.ShowSetup(4, 2, 0, 0x01);
             s.audio.registeredPhoneCount = 1;
         },
-        {{"registered phones", 39, [](Screen& s) { s.Fill422(25, {u"a"}); }, notice}});
-    ExpectNothingLeftStale([](Screen& s) { s.ShowSetup(4, 1, 0, 0x11); },
-                           {{"pairing", 39, [](Screen& s) { s.Fill422(24, {u"내 폰"}); }, notice}});
-    ExpectNothingLeftStale([](Screen& s) { s.ShowSetup(5, 3, 1); }, {{"memory", 39,
-                                                                      [](Screen& s) {
-                                                                          s.FillCan(12, {u"1GB", u"2GB"});
-                                                                      },
-                                                                      notice}});
+        {{"registered phones", 39, [](Screen& s) { s.Fill422(PAGE_422_REGISTERED_PHONES, {u"a"}); },
+          notice}});
+    ExpectNothingLeftStale(
+        [](Screen& s) { s.ShowSetup(4, 1, 0, 0x11); },
+        {{"pairing", 39, [](Screen& s) { s.Fill422(PAGE_422_PHONE, {u"내 폰"}); }, notice}});
+    ExpectNothingLeftStale([](Screen& s) { s.ShowSetup(5, 3, 1); },
+                           {{"memory", 39,
+                             [](Screen& s) {
+                                 s.FillCan(PAGE_CAN_MEMORY, {u"1GB", u"2GB"});
+                             },
+                             notice}});
 }
 
 TEST(Invalidation, ClimateChangesReachTheWindow) {

@@ -22,7 +22,7 @@ TEST(Popup, MessagesAndButtons) {
                     {"the phone's name first",
                      [](Screen& s) {
                          s.audio.popupBluetooth = 1;
-                         s.Fill422(24, {u"폰"});
+                         s.Fill422(PAGE_422_PHONE, {u"폰"});
                      },
                      {"'폰a'"},
                      {"'b'"}},
@@ -61,7 +61,7 @@ TEST(Popup, MessagesAndButtons) {
                          s.audio.popupIcon = 3;
                          s.audio.popupBluetooth = 1;
                          s.audio.popupText[0].Set(u"100%s");
-                         s.Fill422(24, {u"%d폰"});
+                         s.Fill422(PAGE_422_PHONE, {u"%d폰"});
                      },
                      {"'%d폰100%s' 20 E5E9ED centre 172,238,447,30"},
                      {"379@"}},
@@ -91,7 +91,7 @@ TEST(PhoneScreens, CallsAndLists) {
              s.Show(37);
              s.call.callState = 2;
              s.call.callTime = 125;
-             s.FillCan(14, {u"", u"", u"", u"민준", u"010"});
+             s.FillCan(PAGE_CAN_CALLER, {u"", u"", u"", u"민준", u"010"});
          },
          {"'민준' 24 FFFFFF left 204,191,269,25", "'010' 24 FFFFFF left 204,226,",
           "364@0,0 copy 202,271,396,86", "357@0,0 copy 202,313,72,42", "362@0,0 copy 274,313,72,42",
@@ -136,7 +136,7 @@ TEST(PhoneScreens, CallsAndLists) {
          [](Screen& s) {
              s.Show(38);
              s.audio.menuCursor = 9;
-             s.Fill422(24, {u"114", u"old"}).m_nLineCount = 1;
+             s.Fill422(PAGE_422_PHONE, {u"114", u"old"}).m_nLineCount = 1;
          },
          {"'Phone'", "'114'", "365@0,42 copy 202,313,72,42"},
          {"357@", "'old'"}},
@@ -150,14 +150,14 @@ TEST(PhoneScreens, CallsAndLists) {
         {"recent calls",
          [](Screen& s) {
              s.Show(34);
-             s.Fill422(26, {u"t", u"a", u"b", u"c"}).m_nAttributes = {0, 0, 1, 3, 7};
+             s.Fill422(PAGE_422_CALL_HISTORY, {u"t", u"a", u"b", u"c"}).m_nAttributes = {0, 0, 1, 3, 7};
          },
          {"'a' 20 FFFFFF left 224,196,", "358@156,0 key 189,192,26,26", "358@260,0 key 189,238,"},
          {"189,284"}},
         {"phonebook",
          [](Screen& s) {
              s.Show(35);
-             s.Fill422(27, {u"t", u"a", u"b", u"c"}).m_nAttributes = {0, 0, 5, 0, 2};
+             s.Fill422(PAGE_422_PHONEBOOK, {u"t", u"a", u"b", u"c"}).m_nAttributes = {0, 0, 5, 0, 2};
          },
          {"'a' 20 FFFFFF left 196,197,315,20", "358@676,0 key 578,192,26,26", "358@572,0 key 552,192,",
           "358@468,0 key 578,284,"},
@@ -166,7 +166,7 @@ TEST(PhoneScreens, CallsAndLists) {
          [](Screen& s) {
              s.Show(36);
              s.audio.menuCursor = 2;
-             s.Fill422(28, {u"민준", u"010", u"old"}).m_nLineCount = 2;
+             s.Fill422(PAGE_422_CONTACT, {u"민준", u"010", u"old"}).m_nLineCount = 2;
          },
          {"'민준' 18", "358@572,0 key 189,192,", "'휴대폰' 20 FFFFFF left 224,196,73,20",
           "'010' 20 FFFFFF left 322,196,189,20", "356@91,0 key 527,184,91,42", "'집'", "356@0,0 key 527,230,",
@@ -187,7 +187,7 @@ TEST(PhoneSetup, Steps) {
         {"registered",
          [](Screen& s) {
              s.ShowSetup(4, 1, 0, 0x22);
-             s.Fill422(24, {u"내 폰"});
+             s.Fill422(PAGE_422_PHONE, {u"내 폰"});
          },
          {"'내 폰'", "'등록되었습니다.' 28 FCFF00"}},
         {"unknown step", [](Screen& s) { s.ShowSetup(4, 1, 0, 0x31); }, {}, {"287@"}},
@@ -230,7 +230,7 @@ TEST(PhoneSetup, RegisteredPhones) {
     const auto five = [](Screen& s) {
         s.audio.softKeyBarKind = 1;
         s.audio.registeredPhoneCount = 5;
-        s.Fill422(25, {u"a", u"b", u"c", u"d", u"e"}).m_nAttributes = {1, 2};
+        s.Fill422(PAGE_422_REGISTERED_PHONES, {u"a", u"b", u"c", u"d", u"e"}).m_nAttributes = {1, 2};
     };
     ExpectCases(five,
                 {
@@ -242,7 +242,7 @@ TEST(PhoneSetup, RegisteredPhones) {
                     {"second page",
                      [](Screen& s) {
                          s.ShowSetup(4, 2, 0, 0x15);
-                         s.pages.Get422Page(25).m_nAttributes = {4, 5};
+                         s.pages.Get422Page(PAGE_422_REGISTERED_PHONES).m_nAttributes = {4, 5};
                      },
                      {"'폰>폰 연결'", "401@0,0 copy 177,228,", "'d' 20 FFFFFF left 224,196,",
                       "302@52,0 key 189,192,", "'e' 20 000000", "'2/2'", "326@"},

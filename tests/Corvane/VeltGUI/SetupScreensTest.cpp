@@ -220,7 +220,7 @@ TEST(Setup, ValuePages) {
         {"memory",
          [](Screen& s) {
              s.ShowSetup(5, 3, 1);
-             s.FillCan(12, {u"2 kb", u"1GB"});
+             s.FillCan(PAGE_CAN_MEMORY, {u"2 kb", u"1GB"});
          },
          {"405@", "'1GB' 20 FFFFFF right 474,269,110,20"},
          {"2 kb"}},

@@ -43,23 +43,23 @@ TEST_F(CanText, HeaderChoosesThePageAndTheFirstLine) {
         std::vector<int> trailer;
         Lines lines;
     } cases[] = {
-        {"20 50 0102 0304 02 'ab' 84 00AC 4100", {16, 3, 0x0102, 0x0304}, {u"ab", u"가A"}},
-        {"21 40 0000 0000 01 'a'", {4, 6, 0, 0}, {u"a"}},
-        {"21 48 0000 0000", {12, 7, 0, 0}, {}},
-        {"20 70 0000 0000", {27, 4, 0, 0}, {}},
-        {"21 63 0000 0000", {26, 10, 0, 0}, {}},
-        {"21 88 0000 0000", {32, 2, 0, 0}, {}},
-        {"20 41 0000 0000", {5, 0, 0, 0}, {}},
-        {"22 40 0000 0000", {4, 0, 0, 0}, {}},
-        {"23 03 'abc'", {0, 11, 0, 0}, {u"abc"}},
-        {"50 01 'a' 00 01 'b'", {0, 12, 0, 0}, {u"a"}},
-        {"35 94 01 'a' 01 'b' 01 'c'", {37, 13, 0, 0}, {u"", u"", u"", u"a", u"b"}},
-        {"30 01 01 'a'", {1, 14, 0, 0}, {u"", u"", u"", u"a"}},
+        {"20 50 0102 0304 02 'ab' 84 00AC 4100", {16, PAGE_CAN_USB_FILE, 0x0102, 0x0304}, {u"ab", u"가A"}},
+        {"21 40 0000 0000 01 'a'", {4, PAGE_CAN_CD_TEXT, 0, 0}, {u"a"}},
+        {"21 48 0000 0000", {12, PAGE_CAN_MP3_TAGS, 0, 0}, {}},
+        {"20 70 0000 0000", {27, PAGE_CAN_IPOD_FILE, 0, 0}, {}},
+        {"21 63 0000 0000", {26, PAGE_CAN_MYMUSIC_INFO, 0, 0}, {}},
+        {"21 88 0000 0000", {32, PAGE_CAN_BT_AUDIO, 0, 0}, {}},
+        {"20 41 0000 0000", {5, PAGE_CAN_OTHER, 0, 0}, {}},
+        {"22 40 0000 0000", {4, PAGE_CAN_OTHER, 0, 0}, {}},
+        {"23 03 'abc'", {0, PAGE_CAN_PLAIN, 0, 0}, {u"abc"}},
+        {"50 01 'a' 00 01 'b'", {0, PAGE_CAN_MEMORY, 0, 0}, {u"a"}},
+        {"35 94 01 'a' 01 'b' 01 'c'", {37, PAGE_CAN_LOWER_LINES, 0, 0}, {u"", u"", u"", u"a", u"b"}},
+        {"30 01 01 'a'", {1, PAGE_CAN_CALLER, 0, 0}, {u"", u"", u"", u"a"}},
         // Lengths that lie
-        {"23 7F 'ab'", {0, 11, 0, 0}, {u"ab"}},
-        {"23 83 00AC 41", {0, 11, 0, 0}, {u"가A"}},
-        {"23 01 'a' 05", {0, 11, 0, 0}, {u"a"}},
-        {"20 40 01", {4, 1, 0x0100, 0}, {}},
+        {"23 7F 'ab'", {0, PAGE_CAN_PLAIN, 0, 0}, {u"ab"}},
+        {"23 83 00AC 41", {0, PAGE_CAN_PLAIN, 0, 0}, {u"가A"}},
+        {"23 01 'a' 05", {0, PAGE_CAN_PLAIN, 0, 0}, {u"a"}},
+        {"20 40 01", {4, PAGE_CAN_CD_INFO, 0x0100, 0}, {}},
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.text);
@@ -86,11 +86,29 @@ TEST_F(CanText, LongestTextArrivesWhole) {
     EXPECT_EQ(Shown(), (Lines{std::u16string(127, u'a'), std::u16string(125, u'b')}));
 }
 
-TEST_F(CanText, ModeWithoutTextIsDroppedAndBareTextKeepsTheMode) {
+TEST_F(CanText, ModeWithoutTextIsDroppedAndBareTextKeepsTheLastModeRead) {
     EXPECT_THAT(SendText("20 4A 0000 0000 01 'a'"), IsEmpty());
-    SendText("20 50 0001 0002 01 'a'");
-    SendText("23 01 'b'");
-    EXPECT_EQ(Trailer(), (std::vector<int>{16, 11, 1, 2}));
+
+    // A byte after a delivered text is read as an empty text, whose mode is 0; the values stay.
+    const struct {
+        const char* text;
+        const char* strayAfter;
+        int mode;
+    } cases[] = {
+        {"20 50 0001 0002 01 'a'", nullptr, AUDIO_MODE_OFF},
+        {"20 50 0001 0002 06 'abcdef'", nullptr, AUDIO_MODE_USB_PLAY},
+        {"20 50 0001 0002 06 'abcdef'", "3480 21 00 00 00 00 00 00 00", AUDIO_MODE_OFF},
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.text);
+        Reload();
+        EXPECT_EQ(SendText(text.text), Calls{"OnCANStringData"});
+        if (text.strayAfter != nullptr) {
+            EXPECT_THAT(Send(text.strayAfter), IsEmpty());
+        }
+        SendText("23 01 'b'");
+        EXPECT_EQ(Trailer(), (std::vector<int>{text.mode, PAGE_CAN_PLAIN, 1, 2}));
+    }
 }
 
 TEST_F(CanText, KoreanInCodePage949) {
@@ -123,31 +141,31 @@ TEST_F(Text422, HeaderGivesThePageAndTheAttributes) {
         Bytes attributes;
         Lines lines;
     } cases[] = {
-        {"02 04 02 'ab' 82 00AC", {2, 0, 0, 0, 0, 0, 0}, {u"ab", u"가"}},
-        {"02 06 01 F4 02 'ab'", {2, 1, 3, 0, 0, 0, 0}, {u"ab"}},
-        {"02 21 49 02 'ab'", {2, 11, 0, 0, 0, 0, 0}, {u"ab"}},
-        {"02 21 63", {2, 21, 0, 0, 0, 0, 0}, {}},
-        {"02 21 70", {2, 22, 0, 0, 0, 0, 0}, {}},
-        {"02 21 4A", {2, 0, 0, 0, 0, 0, 0}, {}},
-        {"02 22 51 08 02 'ab'", {2, 13, 8, 0, 0, 0, 0}, {u"ab"}},
-        {"02 24 EE EE F1 F2 F3 02 'ab'", {2, 23, 0, 1, 2, 3, 0}, {u"ab"}},
-        {"02 31 02 EE 'ab' 01 EE 'c'", {2, 24, 0, 0, 0, 0, 0}, {u"ab", u"c"}},
-        {"02 32 03 84 02 'ab'", {2, 25, 3, 0, 0, 0, 4}, {u"ab"}},
-        {"02 33 03 F1 23 02 'ab'", {2, 26, 0, 1, 2, 3, 0}, {u"ab"}},
-        {"02 33 04 F1 23", {2, 26, 0, 1, 2, 3, 0}, {}},
-        {"02 33 01 F1 23", {2, 27, 0, 1, 2, 3, 0}, {}},
-        {"02 34 02 F1 23 02 'ab'", {2, 28, 0, 1, 2, 3, 0}, {u"ab"}},
-        {"04 6F 02 'ab'", {4, 31, 0, 0, 0, 0, 0}, {u"ab"}},
-        {"01 05 02 'ab'", {1, 33, 0, 0, 0, 0, 0}, {}},
-        {"02 04 01 02 'ab'", {1, 0, 0, 0, 0, 0, 0}, {u"ab"}},
+        {"02 04 02 'ab' 82 00AC", {2, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {u"ab", u"가"}},
+        {"02 06 01 F4 02 'ab'", {2, PAGE_422_RADIO_LIST, 3, 0, 0, 0, 0}, {u"ab"}},
+        {"02 21 49 02 'ab'", {2, PAGE_422_MP3_LIST2, 0, 0, 0, 0, 0}, {u"ab"}},
+        {"02 21 63", {2, PAGE_422_MYMUSIC_INFO3, 0, 0, 0, 0, 0}, {}},
+        {"02 21 70", {2, PAGE_422_IPOD_PLAY, 0, 0, 0, 0, 0}, {}},
+        {"02 21 4A", {2, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {}},
+        {"02 22 51 08 02 'ab'", {2, PAGE_422_USB_LIST, 8, 0, 0, 0, 0}, {u"ab"}},
+        {"02 24 EE EE F1 F2 F3 02 'ab'", {2, PAGE_422_IPOD_LIST, 0, 1, 2, 3, 0}, {u"ab"}},
+        {"02 31 02 EE 'ab' 01 EE 'c'", {2, PAGE_422_PHONE, 0, 0, 0, 0, 0}, {u"ab", u"c"}},
+        {"02 32 03 84 02 'ab'", {2, PAGE_422_REGISTERED_PHONES, 3, 0, 0, 0, 4}, {u"ab"}},
+        {"02 33 03 F1 23 02 'ab'", {2, PAGE_422_CALL_HISTORY, 0, 1, 2, 3, 0}, {u"ab"}},
+        {"02 33 04 F1 23", {2, PAGE_422_CALL_HISTORY, 0, 1, 2, 3, 0}, {}},
+        {"02 33 01 F1 23", {2, PAGE_422_PHONEBOOK, 0, 1, 2, 3, 0}, {}},
+        {"02 34 02 F1 23 02 'ab'", {2, PAGE_422_CONTACT, 0, 1, 2, 3, 0}, {u"ab"}},
+        {"04 6F 02 'ab'", {4, PAGE_422_MYMUSIC_TRACK, 0, 0, 0, 0, 0}, {u"ab"}},
+        {"01 05 02 'ab'", {1, PAGE_422_CLEARED, 0, 0, 0, 0, 0}, {}},
+        {"02 04 01 02 'ab'", {1, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {u"ab"}},
         // Not understood
-        {"02 06 02 02 'ab'", {2, 0, 0, 0, 0, 0, 0}, {}},
-        {"02 33 02 02 'ab'", {2, 0, 0, 0, 0, 0, 0}, {}},
-        {"03 02 'ab'", {0, 0, 0, 0, 0, 0, 0}, {}},
+        {"02 06 02 02 'ab'", {2, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {}},
+        {"02 33 02 02 'ab'", {2, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {}},
+        {"03 02 'ab'", {0, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {}},
         // Too long, and too many
-        {"02 04 02 'ab' 03 'cd'", {2, 0, 0, 0, 0, 0, 0}, {u"ab"}},
+        {"02 04 02 'ab' 03 'cd'", {2, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0}, {u"ab"}},
         {"02 04 02 'aa' 01 'b' 01 'c' 01 'd' 01 'e' 01 'f'",
-         {2, 0, 0, 0, 0, 0, 0},
+         {2, PAGE_422_STATION_NAME, 0, 0, 0, 0, 0},
          {u"aa", u"b", u"c", u"d", u"e"}},
     };
     for (const auto& text : cases) {
@@ -162,7 +180,7 @@ TEST_F(Text422, HeaderGivesThePageAndTheAttributes) {
 TEST_F(Text422, BlockWithoutMarkerRepeatsThePreviousText) {
     SendBlock("02 21 50 02 'ab'");
     EXPECT_EQ(Send("2016 0200 0102"), Calls{"On422StringData"});
-    EXPECT_EQ(Attributes()[1], 12);
+    EXPECT_EQ(Attributes()[1], PAGE_422_USB_PLAY);
     EXPECT_EQ(Shown(), Lines{u"ab"});
 }
 
