@@ -39,7 +39,10 @@ void CDrawMain::DrawAHU(CDC& dc) {
 
 void CDrawMain::DrawAHUOutsideTemp(CDC& dc) {
     const int degrees = m_store->GetAHUExternaltempInfo()->temperature;
-    if (InRange(degrees, -99, 99))
+    // The record starts with a value that no reading of the unit comes out as: until one has come, the
+    // cells stay empty.
+    const bool known = degrees != AHUExternaltempInfo{}.temperature;
+    if (known && InRange(degrees, -99, 99))
         DrawDigits(dc, m_bmpOutsideTempDigits, g_rcAhu.outsideCells, Format(u"%3d", degrees));
     CopyFrame(dc, m_bmpOutsideTempUnit, g_rcAhu.outsideUnit);
 }
