@@ -2,6 +2,9 @@
 
 #include "Corvane/VeltGUI/Painting.h"
 #include "Platform/Core/Text.h"
+#include "Platform/Graphics/Font.h"
+
+#include <algorithm>
 
 using namespace painting;
 using platform::Format;
@@ -9,6 +12,26 @@ using platform::Format;
 namespace {
 
 constexpr TextForm kTitle{18, kTitleAmber};
+constexpr TextForm kCounter{18, kTitleAmber, TextAlign::Right};
+
+/// Between a title and the page counter on its line.
+constexpr int kTitleGap = 10;
+
+// The page title ends well before any counter can begin; the list title reaches into the counter's place.
+static_assert(layout::kPageTitle.Right() + kTitleGap <= layout::kPageCounter.x);
+
+std::u16string CounterText(int page, int pages) {
+    return Format(u"%d/%d", page, pages);
+}
+
+/// The part of a title's place that ends short of the counter's text, which stands at the counter's right.
+Rect ShortOfCounter(const Rect& title, int page, int pages) {
+    const Rect& counter = layout::kPageCounter;
+    const int width =
+        platform::MeasureText({u"Arial", kCounter.height, 0, kCounter.weight}, CounterText(page, pages));
+    const int counterLeft = std::max(counter.x, counter.Right() - width);
+    return {title.x, title.y, std::clamp(counterLeft - kTitleGap - title.x, 0, title.width), title.height};
+}
 
 constexpr TextForm RowText(bool lit) {
     return {20, lit ? kBlack : kWhite};
@@ -67,7 +90,8 @@ bool CDrawMain::DrawTitledList(CDC& dc, const CTextPage& page) {
 /// Counter, cursor, scroll bar, and the lines after the title up to the first empty one.
 void CDrawMain::DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& drawRow) {
     const int cursorRow = Audio().listCursor - 1;
-    DrawPageCounter(dc, Status().listPosition, Status().listCount);
+    const PageCount position = ListPosition();
+    DrawPageCounter(dc, position.page, position.pages);
     DrawHighlightBar(dc, cursorRow);
     for (int row = 0; row < layout::kListRows && row + 1 < page.m_nLineCount; ++row) {
         const std::u16string text = page.GetLine(row + 1);
@@ -75,7 +99,7 @@ void CDrawMain::DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& d
             break;
         drawRow(text, row, row == cursorRow);
     }
-    DrawScrollBar(dc, Status().listPosition, Status().listCount);
+    DrawScrollBar(dc, position.page, position.pages);
 }
 
 void CDrawMain::DrawPageTitle(CDC& dc, Text title) {
@@ -87,8 +111,17 @@ void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame) {
     DrawText(dc, kTitle, layout::kListTitle, title);
 }
 
+void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame, PageCount counter) {
+    CopyFrame(dc, m_bmpListTitleIcons, layout::kListTitleIcon, iconFrame);
+    DrawText(dc, kTitle, ShortOfCounter(layout::kListTitle, counter.page, counter.pages), title);
+}
+
+CDrawMain::PageCount CDrawMain::ListPosition() const {
+    return {Status().listPosition, Status().listCount};
+}
+
 void CDrawMain::DrawPageCounter(CDC& dc, int page, int pages) {
-    DrawText(dc, {18, kTitleAmber, TextAlign::Right}, layout::kPageCounter, Format(u"%d/%d", page, pages));
+    DrawText(dc, kCounter, layout::kPageCounter, CounterText(page, pages));
 }
 
 void CDrawMain::DrawScrollBar(CDC& dc, int position, int count) {

@@ -281,6 +281,14 @@ private:
     void DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& drawRow);
     void DrawPageTitle(CDC& dc, Text title);
     void DrawListTitle(CDC& dc, Text title, int iconFrame);
+    /// Where a list shows its page counter.
+    struct PageCount {
+        int page = 0;
+        int pages = 0;
+    };
+    /// The title of a list with a counter, which ends short of the counter's text.
+    void DrawListTitle(CDC& dc, Text title, int iconFrame, PageCount counter);
+    PageCount ListPosition() const;
     void DrawPageCounter(CDC& dc, int page, int pages);
     void DrawScrollBar(CDC& dc, int position, int count);
     void DrawHighlightBar(CDC& dc, int row);

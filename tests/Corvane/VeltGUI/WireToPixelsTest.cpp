@@ -16,7 +16,9 @@ constexpr int kCanvasTop = -48;
 
 // Skin pictures
 constexpr int kBackground = 284;
+constexpr int kListPagePanel = 286;
 constexpr int kOutsideTempUnit = 433;
+constexpr Point kListPagePanelAt{132, 136};
 
 constexpr Rect OnScreen(const Rect& onCanvas) {
     return onCanvas.Translated(0, kCanvasTop);
@@ -25,6 +27,7 @@ constexpr Rect OnScreen(const Rect& onCanvas) {
 constexpr Rect kOutsideCells[]{OnScreen({24, 381, 13, 19}), OnScreen({37, 381, 13, 19}),
                                OnScreen({50, 381, 13, 19})};
 constexpr Rect kOutsideUnit = OnScreen({67, 381, 20, 19});
+constexpr Rect kListHeader = OnScreen({212, 144, 402, 18}); ///< the title's place and the counter's
 
 class WireToPixels : public testing::Test, public OverlayRig {
 protected:
@@ -67,6 +70,28 @@ protected:
     }
 };
 
+/// The runs of inked columns, as first and last column.
+std::vector<std::pair<int, int>> InkRuns(const std::vector<bool>& inked) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < static_cast<int>(inked.size()); ++x) {
+        if (!inked[x])
+            continue;
+        if (runs.empty() || runs.back().second != x - 1)
+            runs.emplace_back(x, x);
+        else
+            runs.back().second = x;
+    }
+    return runs;
+}
+
+/// The widest stretch of clear columns between two inked ones.
+int WidestGap(const std::vector<std::pair<int, int>>& runs) {
+    int widest = 0;
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        widest = std::max(widest, runs[i].first - runs[i - 1].second - 1);
+    return widest;
+}
+
 } // namespace
 
 TEST_F(WireToPixels, TheOutsideTemperatureShowsNoDigitsUntilTheUnitHasSentOne) {
@@ -84,4 +109,20 @@ TEST_F(WireToPixels, TheOutsideTemperatureShowsNoDigitsUntilTheUnitHasSentOne) {
     EXPECT_FALSE(ShowsBackground(kOutsideCells[1]));
     EXPECT_FALSE(ShowsBackground(kOutsideCells[2]));
     EXPECT_TRUE(ShowsPicture(kOutsideUnit, kOutsideTempUnit));
+}
+
+TEST_F(WireToPixels, AListTitleEndsShortOfThePageCounter) {
+    // A folder name far wider than its place, and a counter as wide as its own.
+    Send(modulesim::Text422({0x02, 0x22, 0x51, 0x01},
+                            {{"가나다라마바사아자차카타파하가나다라마바사아자차카타파하"}, {"01 새벽.mp3"}}));
+    Send(Relayed(0x3019, {0x04, 0xD2, 0x16, 0x2E, 0, 0, 0x15, 2})); // 1234/5678
+    SetMode(0x51);                                                  // USB list
+    Post(kShowFull);
+
+    const auto runs = InkRuns(InkedColumns(kListHeader, kListPagePanel, kListPagePanelAt));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_GE(runs.back().second, kListHeader.width - 3);         // the counter, up to its right edge
+    EXPECT_GE(runs.back().first, 533 - kListHeader.x);            // and within its place
+    EXPECT_GE(WidestGap(runs), 6);                                // apart from the title
+    EXPECT_GT(runs[runs.size() - 2].second, 480 - kListHeader.x); // which is cut, not left out
 }
