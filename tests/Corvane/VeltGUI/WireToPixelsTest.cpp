@@ -111,6 +111,17 @@ TEST_F(WireToPixels, TheOutsideTemperatureShowsNoDigitsUntilTheUnitHasSentOne) {
     EXPECT_TRUE(ShowsPicture(kOutsideUnit, kOutsideTempUnit));
 }
 
+TEST_F(WireToPixels, TheMinusOfTheOutsideTemperatureStandsAgainstItsDigits) {
+    Post(kShowFull);
+    const Rect number{kOutsideCells[0].x, kOutsideCells[0].y, 39, 19};
+    OutsideTemperature(0x34); // 15 below zero: minus, 1, 5
+    const auto runs = InkRuns(InkedColumns(number, kBackground, {0, 0}));
+    ASSERT_EQ(runs.size(), 3u);
+    const int afterMinus = runs[1].first - runs[0].second - 1;
+    const int betweenDigits = runs[2].first - runs[1].second - 1;
+    EXPECT_LE(afterMinus, betweenDigits + 1);
+}
+
 TEST_F(WireToPixels, AListTitleEndsShortOfThePageCounter) {
     // A folder name far wider than its place, and a counter as wide as its own.
     Send(modulesim::Text422({0x02, 0x22, 0x51, 0x01},
