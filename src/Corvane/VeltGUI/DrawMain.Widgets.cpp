@@ -1,6 +1,7 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
 #include "Corvane/VeltGUI/Painting.h"
+#include "Corvane/VeltGUI/RowFlags.h"
 #include "Platform/Core/Text.h"
 #include "Platform/Graphics/Font.h"
 
@@ -33,13 +34,8 @@ Rect ShortOfCounter(const Rect& title, int page, int pages) {
     return {title.x, title.y, std::clamp(counterLeft - kTitleGap - title.x, 0, title.width), title.height};
 }
 
-constexpr TextForm RowText(bool lit) {
-    return {20, lit ? kBlack : kWhite};
-}
-
-/// Radio buttons and check boxes come as: set and lit, clear and lit, set, clear.
-constexpr int MarkFrame(bool set, bool lit) {
-    return (lit ? 0 : 2) + (set ? 0 : 1);
+constexpr TextForm RowText(int lit) {
+    return {20, row_flags::IsLit(lit) ? kBlack : kWhite};
 }
 
 int ThumbOffset(int position, int count) {
@@ -56,9 +52,9 @@ int ThumbOffset(int position, int count) {
     return kTravel / (count - 1) * (position - 1);
 }
 
-void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_view text, bool lit) {
+void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_view text, int lit) {
     enum Frame { Lit, Unlit };
-    KeyFrame(dc, box, area, lit ? Lit : Unlit);
+    KeyFrame(dc, box, area, row_flags::IsLit(lit) ? Lit : Unlit);
     DrawText(dc, {.height = 16, .align = TextAlign::Center, .topMargin = 4}, area, text);
 }
 
@@ -133,11 +129,11 @@ void CDrawMain::DrawHighlightBar(CDC& dc, int row) {
     CopyFrame(dc, m_bmpHighlightBar, CellAt(layout::kHighlightBars, row));
 }
 
-void CDrawMain::DrawListRowText(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawListRowText(CDC& dc, Text text, int row, int lit) {
     DrawText(dc, RowText(lit), CellAt(layout::kListRowTexts, row), text);
 }
 
-void CDrawMain::DrawSetupRowText(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawSetupRowText(CDC& dc, Text text, int row, int lit) {
     DrawText(dc, RowText(lit), CellAt(layout::kSetupRowTexts, row), text);
 }
 
@@ -145,19 +141,18 @@ void CDrawMain::DrawListRowIcons(CDC& dc, int row, int icon) {
     KeyFrame(dc, m_bmpListIcons, CellAt(layout::kRowIcons, row), icon);
 }
 
-void CDrawMain::DrawRowRadioButton(CDC& dc, bool selected, int row, bool lit) {
-    KeyFrame(dc, m_bmpRadioButtons, CellAt(layout::kRowIcons, row), MarkFrame(selected, lit));
+void CDrawMain::DrawRowRadioButton(CDC& dc, int selected, int row, int lit) {
+    KeyFrame(dc, m_bmpRadioButtons, CellAt(layout::kRowIcons, row), row_flags::MarkFrameOf(selected, lit));
 }
 
-void CDrawMain::DrawRowCheckBox(CDC& dc, int value, int row, bool lit) {
-    KeyFrame(dc, m_bmpCheckBoxes, CellAt(layout::kCheckBoxes, row),
-             MarkFrame(value == 1, lit && InRange(value, 0, 1)));
+void CDrawMain::DrawRowCheckBox(CDC& dc, int value, int row, int lit) {
+    KeyFrame(dc, m_bmpCheckBoxes, CellAt(layout::kCheckBoxes, row), row_flags::MarkFrameOf(value, lit));
 }
 
-void CDrawMain::DrawRowValueBox(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawRowValueBox(CDC& dc, Text text, int row, int lit) {
     DrawBox(dc, m_bmpValueBox, CellAt(layout::kValueBoxes, row), text, lit);
 }
 
-void CDrawMain::DrawRowWideValueBox(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawRowWideValueBox(CDC& dc, Text text, int row, int lit) {
     DrawBox(dc, m_bmpWideValueBox, CellAt(layout::kWideValueBoxes, row), text, lit);
 }

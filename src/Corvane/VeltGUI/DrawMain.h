@@ -292,13 +292,13 @@ private:
     void DrawPageCounter(CDC& dc, int page, int pages);
     void DrawScrollBar(CDC& dc, int position, int count);
     void DrawHighlightBar(CDC& dc, int row);
-    void DrawListRowText(CDC& dc, Text text, int row, bool lit);
-    void DrawSetupRowText(CDC& dc, Text text, int row, bool lit);
+    void DrawListRowText(CDC& dc, Text text, int row, int lit);
+    void DrawSetupRowText(CDC& dc, Text text, int row, int lit);
     void DrawListRowIcons(CDC& dc, int row, int icon);
-    void DrawRowRadioButton(CDC& dc, bool selected, int row, bool lit);
-    void DrawRowCheckBox(CDC& dc, int value, int row, bool lit);
-    void DrawRowValueBox(CDC& dc, Text text, int row, bool lit);
-    void DrawRowWideValueBox(CDC& dc, Text text, int row, bool lit);
+    void DrawRowRadioButton(CDC& dc, int selected, int row, int lit);
+    void DrawRowCheckBox(CDC& dc, int value, int row, int lit);
+    void DrawRowValueBox(CDC& dc, Text text, int row, int lit);
+    void DrawRowWideValueBox(CDC& dc, Text text, int row, int lit);
 
     // DrawMain.Popup.cpp
     bool IsClockPopupShown() const;
