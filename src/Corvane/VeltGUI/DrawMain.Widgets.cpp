@@ -2,6 +2,7 @@
 
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/RowFlags.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 #include "Platform/Graphics/Font.h"
 
@@ -61,10 +62,12 @@ void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_v
 } // namespace
 
 void CDrawMain::DrawValuePagePanel(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpValuePagePanel, layout::kPanel);
 }
 
 void CDrawMain::DrawListPagePanel(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpListPagePanel, layout::kPanel);
 }
 
@@ -99,6 +102,7 @@ void CDrawMain::DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& d
 }
 
 void CDrawMain::DrawPageTitle(CDC& dc, Text title) {
+    DEBUGCHK(m_store);
     DrawText(dc, kTitle, layout::kPageTitle, title);
 }
 
@@ -117,6 +121,7 @@ CDrawMain::PageCount CDrawMain::ListPosition() const {
 }
 
 void CDrawMain::DrawPageCounter(CDC& dc, int page, int pages) {
+    DEBUGCHK(m_store);
     DrawText(dc, kCounter, layout::kPageCounter, CounterText(page, pages));
 }
 
@@ -126,14 +131,17 @@ void CDrawMain::DrawScrollBar(CDC& dc, int position, int count) {
 }
 
 void CDrawMain::DrawHighlightBar(CDC& dc, int row) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpHighlightBar, CellAt(layout::kHighlightBars, row));
 }
 
 void CDrawMain::DrawListRowText(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawText(dc, RowText(lit), CellAt(layout::kListRowTexts, row), text);
 }
 
 void CDrawMain::DrawSetupRowText(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawText(dc, RowText(lit), CellAt(layout::kSetupRowTexts, row), text);
 }
 
@@ -142,17 +150,21 @@ void CDrawMain::DrawListRowIcons(CDC& dc, int row, int icon) {
 }
 
 void CDrawMain::DrawRowRadioButton(CDC& dc, int selected, int row, int lit) {
+    DEBUGCHK(m_store);
     KeyFrame(dc, m_bmpRadioButtons, CellAt(layout::kRowIcons, row), row_flags::MarkFrameOf(selected, lit));
 }
 
 void CDrawMain::DrawRowCheckBox(CDC& dc, int value, int row, int lit) {
+    DEBUGCHK(m_store);
     KeyFrame(dc, m_bmpCheckBoxes, CellAt(layout::kCheckBoxes, row), row_flags::MarkFrameOf(value, lit));
 }
 
 void CDrawMain::DrawRowValueBox(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawBox(dc, m_bmpValueBox, CellAt(layout::kValueBoxes, row), text, lit);
 }
 
 void CDrawMain::DrawRowWideValueBox(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawBox(dc, m_bmpWideValueBox, CellAt(layout::kWideValueBoxes, row), text, lit);
 }
