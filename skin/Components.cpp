@@ -69,16 +69,18 @@ void AddWords(Skin& skin, Id id, Ground ground, Type type, Color color, Align al
 
 void AddDigits(Skin& skin, Id id, Ground ground, const DigitStrip& strip) {
     const Rect whole = FrameOf(id);
-    const auto add = [&](char character, int width) {
+    const auto add = [&](char character, int width, int shift) {
         const Rect cell = Columns(whole, 0, width);
         skin.Add(id, cell, ground, [&](Canvas& canvas) {
-            canvas.Glyph(character, cell, strip.digitWidth, strip.color, strip.bold);
+            canvas.Glyph(character, cell.Translated(shift, 0), strip.digitWidth, strip.color, strip.bold);
         });
     };
     for (char digit = '0'; digit <= '9'; ++digit)
-        add(digit, strip.digitWidth);
+        add(digit, strip.digitWidth, 0);
+    // A minus stands against the digit after it, as in a printed number, not in the middle of its cell.
+    const int shift = strip.sign == '-' ? strip.digitWidth / 4 : 0;
     if (strip.sign != 0)
-        add(strip.sign, whole.width - 10 * strip.digitWidth);
+        add(strip.sign, whole.width - 10 * strip.digitWidth, shift);
 }
 
 } // namespace skin

@@ -48,7 +48,7 @@ void AddWords(Skin& skin, Id id, Ground ground, Type type, Color color, Align al
 
 struct DigitStrip {
     int digitWidth = 0;
-    char sign = 0; ///< after the digits, in the width that is left; 0 for none
+    char sign = 0; ///< after the digits, in the width that is left; 0 for none. A minus leans right.
     Color color = kInk;
     bool bold = false;
 };

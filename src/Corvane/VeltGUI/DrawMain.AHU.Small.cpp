@@ -2,9 +2,11 @@
 
 #include "Corvane/VeltGUI/Climate.h"
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 
 using namespace painting;
 
+// The bar as a whole leaves the check of the store to the painters of its elements.
 void CDrawMain::DrawAHUSmall(CDC& dc) {
     if (climate::IsBlank(*m_store->GetAHUModeInfo())) {
         DrawAHUSmallAirflowBlank(dc);
@@ -30,10 +32,12 @@ void CDrawMain::DrawAHUSmallAirflowBlank(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUSmallAirflow(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpAhuBarAirflow, g_rcAhuSmall.airflow, climate::AirflowFrame(Climate().airflowMode));
 }
 
 void CDrawMain::DrawAHUSmallIntake(CDC& dc) {
+    DEBUGCHK(m_store);
     enum Frame { FreshAir, Recirculation };
     constexpr int kRecirculating = 2;
     if (climate::AirflowFrame(Climate().airflowMode) != climate::kBlankAirflowFrame)
@@ -42,20 +46,24 @@ void CDrawMain::DrawAHUSmallIntake(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUSmallFanSpeed(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpAhuBarFanSpeed, g_rcAhuSmall.fan, Climate().fanLevel);
 }
 
 void CDrawMain::DrawAHUSmallAirConditioner(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().airConditioner == 1)
         CopyFrame(dc, m_bmpAhuBarAirConditioner, g_rcAhuSmall.airConditioner);
 }
 
 void CDrawMain::DrawAHUSmallAuto(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().autoMode == 1)
         CopyFrame(dc, m_bmpAhuBarAutoDual, g_rcAhuSmall.autoMode, climate::AutoFrame);
 }
 
 void CDrawMain::DrawAHUSmallDual(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().dual == 1)
         CopyFrame(dc, m_bmpAhuBarAutoDual, g_rcAhuSmall.dual, climate::DualFrame);
 }
@@ -69,6 +77,7 @@ void CDrawMain::DrawAHUSmallPassengerTempPanel(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUSmallDriverTemp(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().climateOn == 0)
         DrawAHUSmallDriverTempPanel(dc);
     else
@@ -76,6 +85,7 @@ void CDrawMain::DrawAHUSmallDriverTemp(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUSmallPassengerTemp(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().climateOn == 0)
         DrawAHUSmallPassengerTempPanel(dc);
     else

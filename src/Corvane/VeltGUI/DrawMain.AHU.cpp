@@ -2,6 +2,7 @@
 
 #include "Corvane/VeltGUI/Climate.h"
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace painting;
@@ -10,6 +11,7 @@ using platform::Format;
 // The background picture carries every indicator unlit, so only what is lit is drawn.
 
 void CDrawMain::DrawAHU(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Mode() == AUDIO_MODE_OFF) {
         DrawAHUOutsideTempAudioOff(dc);
         DrawAHUDecimalValueAudioOff(dc);
@@ -38,23 +40,30 @@ void CDrawMain::DrawAHU(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUOutsideTemp(CDC& dc) {
+    DEBUGCHK(m_store);
     const int degrees = m_store->GetAHUExternaltempInfo()->temperature;
-    if (InRange(degrees, -99, 99))
+    // The record starts with a value that no reading of the unit comes out as: until one has come, the
+    // cells stay empty.
+    const bool known = degrees != AHUExternaltempInfo{}.temperature;
+    if (known && InRange(degrees, -99, 99))
         DrawDigits(dc, m_bmpOutsideTempDigits, g_rcAhu.outsideCells, Format(u"%3d", degrees));
     CopyFrame(dc, m_bmpOutsideTempUnit, g_rcAhu.outsideUnit);
 }
 
 void CDrawMain::DrawAHUOutsideTempAudioOff(CDC& dc) {
+    DEBUGCHK(m_store);
     DrawAHUOutsideTemp(dc);
 }
 
 void CDrawMain::DrawAHUDecimalValue(CDC& dc) {
+    DEBUGCHK(m_store);
     // The volume indicator takes this place while it is on show.
     if (Audio().displaySetting != 1)
         DrawAHUDecimalValueAudioOff(dc);
 }
 
 void CDrawMain::DrawAHUDecimalValueAudioOff(CDC& dc) {
+    DEBUGCHK(m_store);
     const double volts = m_store->GetIlluminationInfo()->value;
     if ((volts >= 0.0 && volts <= 9.9) || (volts >= 10.0 && volts <= 99.9))
         DrawDigits(dc, m_bmpDecimalDigits, g_rcAhu.decimalCells, climate::TenthsText(volts));
@@ -65,6 +74,7 @@ void CDrawMain::DrawAHUAirflowBlank(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUAirflow(CDC& dc) {
+    DEBUGCHK(m_store);
     KeyFrame(dc, m_bmpAhuAirflow, g_rcAhu.airflow, climate::AirflowFrame(Climate().airflowMode));
 }
 
@@ -77,6 +87,7 @@ void CDrawMain::DrawAHUPassengerTempPanel(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUDriverTemp(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().climateOn == 0)
         DrawAHUDriverTempPanel(dc);
     else
@@ -84,6 +95,7 @@ void CDrawMain::DrawAHUDriverTemp(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUPassengerTemp(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().climateOn == 0)
         DrawAHUPassengerTempPanel(dc);
     else
@@ -92,26 +104,31 @@ void CDrawMain::DrawAHUPassengerTemp(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUFanSpeed(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpAhuFanLeft, g_rcAhu.fanLeft, Climate().fanLevel);
     CopyFrame(dc, m_bmpAhuFanRight, g_rcAhu.fanRight, Climate().fanLevel);
 }
 
 void CDrawMain::DrawAHUAirConditioner(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().airConditioner == 1)
         CopyFrame(dc, m_bmpAhuAirConditioner, g_rcAhu.airConditioner);
 }
 
 void CDrawMain::DrawAHUAuto(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().autoMode == 1)
         CopyFrame(dc, m_bmpAhuAutoDual, g_rcAhu.autoMode, climate::AutoFrame);
 }
 
 void CDrawMain::DrawAHUDual(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Climate().dual == 1)
         CopyFrame(dc, m_bmpAhuAutoDual, g_rcAhu.dual, climate::DualFrame);
 }
 
 void CDrawMain::DrawAHUAirCleaning(CDC& dc) {
+    DEBUGCHK(m_store);
     enum Frame { Blank, Clean, Ion };
     const int state = Climate().airCleaning;
     CopyFrame(dc, m_bmpAhuAirCleaning, g_rcAhu.airCleaning, InRange(state, Clean, Ion) ? state : Blank);

@@ -61,7 +61,7 @@ void CDrawMain::DrawMyMusicEditList(CDC& dc) {
     DrawListPagePanel(dc);
     if (page.m_nLineCount < 2)
         return;
-    DrawListTitle(dc, page.GetLine(0), ListTitle);
+    DrawListTitle(dc, page.GetLine(0), ListTitle, ListPosition());
     DrawListBody(dc, page, [&](Text text, int row, bool lit) {
         DrawListRowText(dc, text, row, lit);
         DrawListRowIcons(dc, row, RowIcon(page, row, list_icon::Track));
@@ -92,7 +92,9 @@ void CDrawMain::DrawMediaList(CDC& dc, Page422 pageId, int titleIcon, int otherR
 /// Draws the panel and the title, which an empty folder has too. False when there are no rows.
 bool CDrawMain::DrawMediaListHead(CDC& dc, const CTextPage& page, int titleIcon) {
     DrawListPagePanel(dc);
-    if (page.m_nLineCount >= 1)
+    if (page.m_nLineCount >= 2)
+        DrawListTitle(dc, page.GetLine(0), titleIcon, ListPosition());
+    else if (page.m_nLineCount >= 1)
         DrawListTitle(dc, page.GetLine(0), titleIcon);
     return page.m_nLineCount >= 2;
 }

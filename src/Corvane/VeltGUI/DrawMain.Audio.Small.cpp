@@ -1,6 +1,7 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace painting;
@@ -26,6 +27,7 @@ std::u16string PartyText(const CTextPage& page, int nameLine, std::u16string_vie
 } // namespace
 
 void CDrawMain::DrawAudioSmall(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Mode() == AUDIO_MODE_OFF) {
         DrawAudioSmallOff(dc);
         return;

@@ -2,6 +2,7 @@
 
 #include "Corvane/VeltGUI/ListIcons.h"
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace painting;
@@ -44,6 +45,7 @@ int CallTypeIcon(int callType) {
 } // namespace
 
 void CDrawMain::DrawPhoneMain(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     DrawValuePagePanel(dc);
     DrawPageTitle(dc, u"Phone");
     DrawCallerInfo(dc);
@@ -51,6 +53,7 @@ void CDrawMain::DrawPhoneMain(CDC& dc) {
 }
 
 void CDrawMain::DrawCallScreen(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     DrawValuePagePanel(dc);
     DrawCallerInfo(dc);
     DrawCallPanel(dc);
@@ -59,6 +62,7 @@ void CDrawMain::DrawCallScreen(CDC& dc) {
 }
 
 void CDrawMain::DrawCallerInfo(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     const auto drawLines = [&](const CTextPage& page, int firstLine) {
         for (int i = 0; i < page.m_nLineCount && i < std::ssize(layout::kCallerLines); ++i)
             DrawText(dc, {24, kWhite}, layout::kCallerLines[i], page.GetLine(firstLine + i));
@@ -70,6 +74,7 @@ void CDrawMain::DrawCallerInfo(CDC& dc) {
 }
 
 void CDrawMain::DrawCallPanel(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     // During a call these two take the place of the back and delete keys.
     enum Cell { HandsetCell = 8, MicCell = 9 };
     enum Frame { Unlit, Lit, LitRed };
@@ -88,6 +93,7 @@ void CDrawMain::DrawCallPanel(CDC& dc) {
 }
 
 void CDrawMain::DrawCallHistory(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     const CLumo422StringData& page = Page(PAGE_422_CALL_HISTORY);
     if (!DrawTitledList(dc, page))
         return;
@@ -98,6 +104,7 @@ void CDrawMain::DrawCallHistory(CDC& dc) {
 }
 
 void CDrawMain::DrawPhonebook(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     const CLumo422StringData& page = Page(PAGE_422_PHONEBOOK);
     if (!DrawTitledList(dc, page))
         return;
@@ -113,6 +120,7 @@ void CDrawMain::DrawPhonebook(CDC& dc) {
 }
 
 void CDrawMain::DrawContactDetail(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     enum Frame { Lit, Unlit };
     constexpr TextForm kText{20, kWhite};
     const CTextPage& page = Page(PAGE_422_CONTACT);
@@ -129,9 +137,11 @@ void CDrawMain::DrawContactDetail(CDC& dc) {
 }
 
 void CDrawMain::DrawCallHistoryRowIcons(CDC& dc, int row, int icon) {
+    DEBUGCHK(m_store && m_textPages);
     KeyFrame(dc, m_bmpPhoneListIcons, CellAt(layout::kRowIcons, row), icon);
 }
 
 void CDrawMain::DrawPhonebookRowIcons(CDC& dc, int row, int column, int icon) {
+    DEBUGCHK(m_store && m_textPages);
     KeyFrame(dc, m_bmpPhoneListIcons, CellAt(layout::kNumberTypeIcons[column], row), icon);
 }

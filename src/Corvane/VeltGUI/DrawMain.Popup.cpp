@@ -1,6 +1,7 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace painting;
@@ -19,6 +20,7 @@ bool CDrawMain::IsClockPopupShown() const {
 }
 
 void CDrawMain::DrawPopup(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     const AudioNormalInfo& audio = Audio();
     std::u16string first = audio.popupText[0].Get();
     if (first == kClockTitle) {

@@ -1,6 +1,7 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace layout;
@@ -44,6 +45,7 @@ struct CDrawMain::ClockField {
 };
 
 void CDrawMain::DrawTimeSetPage(CDC& dc) {
+    DEBUGCHK(m_store);
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpTimeSetPanel, u"시계/날짜>시간변경");
     DrawClockFields(dc, {{1, texts.hour, kLarge, kTimeTexts[0], &m_bmpTimeFieldsLit, 0, kTimeFields[0]},
@@ -52,6 +54,7 @@ void CDrawMain::DrawTimeSetPage(CDC& dc) {
 }
 
 void CDrawMain::DrawDateSetPage(CDC& dc) {
+    DEBUGCHK(m_store);
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpDateSetPanel, u"시계/날짜>날짜변경");
     DrawClockFields(dc, {{1, texts.year, kLarge, kDateTexts[0], &m_bmpDateFieldsLit, 0, kDateFields[0]},
@@ -62,6 +65,7 @@ void CDrawMain::DrawDateSetPage(CDC& dc) {
 
 /// The cursor visits the time before the date, but the date is written first.
 void CDrawMain::DrawClockDateSet(CDC& dc) {
+    DEBUGCHK(m_store);
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpClockDateSetPanel, {});
     DrawClockFields(dc, {{4, texts.year, kBoldLarge, kClockSetDateFields[0], &m_bmpClockDateSetDateLit, 0},

@@ -1,11 +1,13 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Debug.h"
 
 using namespace layout;
 using namespace painting;
 
 void CDrawMain::DrawBrightnessPage(CDC& dc) {
+    DEBUGCHK(m_store);
     enum Control { Slider = 1, FirstButton = 2 };
     // The fourth button resets, and so has no dot.
     const auto modeDots = std::span{kFourChoiceDots}.first(3);
@@ -20,6 +22,7 @@ void CDrawMain::DrawBrightnessPage(CDC& dc) {
 }
 
 void CDrawMain::DrawMp3InfoPage(CDC& dc) {
+    DEBUGCHK(m_store);
     DrawValuePage(dc, m_bmpMp3InfoPanel, u"화면>MP3 정보 표시설정");
     CopyCell(dc, m_bmpMp3InfoButtonsLit, kTwoChoices, Audio().setupSubItem - 1);
     KeyFrame(dc, m_bmpRadioDot, CellAt(kTwoChoiceDots, Audio().mp3InfoMode));

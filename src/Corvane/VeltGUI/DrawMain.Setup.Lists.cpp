@@ -2,6 +2,7 @@
 
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/SetupItems.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace painting;
@@ -46,6 +47,7 @@ struct CDrawMain::SetupRow {
 };
 
 void CDrawMain::DrawDisplaySetupList(CDC& dc) {
+    DEBUGCHK(m_store);
     DrawSetupList(dc, u"화면",
                   {{setup::Brightness, u"밝기조정"},
                    {setup::ModePopup, u"모드변경 팝업표시", CheckBox(Audio().modePopupEnabled)},
@@ -54,6 +56,7 @@ void CDrawMain::DrawDisplaySetupList(CDC& dc) {
 }
 
 void CDrawMain::DrawSoundSetupList(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Audio().soundOption != WithoutEq)
         return;
     DrawSetupList(dc, u"사운드",
@@ -63,6 +66,7 @@ void CDrawMain::DrawSoundSetupList(CDC& dc) {
 }
 
 void CDrawMain::DrawSoundSetupList2(CDC& dc) {
+    DEBUGCHK(m_store);
     if (Audio().soundOption != WithEq)
         return;
     DrawSetupList(dc, u"사운드",
@@ -73,6 +77,7 @@ void CDrawMain::DrawSoundSetupList2(CDC& dc) {
 }
 
 void CDrawMain::DrawClockSetupList(CDC& dc) {
+    DEBUGCHK(m_store);
     const AudioClockSettingInfo& clock = *m_store->GetAudioClockSettingInfo();
     DrawSetupList(dc, u"시계/날짜",
                   {{setup::Time, u"시간변경", WideValueBox(Format(u"%02d:%02d", clock.hour, clock.minute))},
@@ -82,6 +87,7 @@ void CDrawMain::DrawClockSetupList(CDC& dc) {
 }
 
 void CDrawMain::DrawPhoneSetupList(CDC& dc) {
+    DEBUGCHK(m_store);
     DrawSetupList(
         dc, u"폰",
         {{setup::Registration, u"신규 폰 등록"},
@@ -94,6 +100,7 @@ void CDrawMain::DrawPhoneSetupList(CDC& dc) {
 }
 
 void CDrawMain::DrawSystemSetupList(CDC& dc) {
+    DEBUGCHK(m_store);
     const bool expert = Audio().voiceMode == setup::ExpertMode;
     const bool english = Audio().language == setup::English;
     DrawSetupList(dc, u"시스템",

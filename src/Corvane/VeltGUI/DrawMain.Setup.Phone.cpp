@@ -3,6 +3,7 @@
 #include "Corvane/VeltGUI/ListIcons.h"
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/SetupItems.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace painting;
@@ -26,6 +27,7 @@ enum DownloadKind { RecentCalls, Phonebook };
 } // namespace
 
 void CDrawMain::DrawPhoneRegistration(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     switch (Audio().setupRawByte) {
     case 0x01: DrawPhoneRegisterPrompt(dc); break;
     case 0x11: DrawPhoneRegisterPin(dc); break;
@@ -51,6 +53,7 @@ void CDrawMain::DrawPhoneRegistered(CDC& dc) {
 }
 
 void CDrawMain::DrawRegisteredPhones(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     enum Level { Browse, PickToConnect, Connecting, Deleting, Disconnecting, PickToDelete };
     const auto drawList = [&](Text title) {
         DrawListPagePanel(dc);
@@ -123,12 +126,14 @@ void CDrawMain::DrawPhoneDisconnecting(CDC& dc) {
 }
 
 void CDrawMain::DrawPhonebookDownload(CDC& dc) {
+    DEBUGCHK(m_store);
     const int step = setup::PhoneCursor(Audio());
     if (InRange(step, 1, 3))
         DrawPhonebookDownloadPage(dc, step == 3 ? RecentCalls : Phonebook);
 }
 
 void CDrawMain::DrawPhonebookDownloadPage(CDC& dc, int kind) {
+    DEBUGCHK(m_store);
     using namespace layout;
     const int count = Audio().phonebookCount;
     DrawValuePagePanel(dc);
@@ -147,6 +152,7 @@ void CDrawMain::DrawPhonebookDownloadPage(CDC& dc, int kind) {
 }
 
 void CDrawMain::DrawBluetoothOff(CDC& dc) {
+    DEBUGCHK(m_store);
     switch (Audio().setupRawByte) {
     case 0x01: DrawBluetoothOffConfirm(dc); break;
     case 0x11: DrawBluetoothOffDone(dc); break;

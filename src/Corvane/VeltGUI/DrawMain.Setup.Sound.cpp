@@ -2,6 +2,7 @@
 
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/SetupItems.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
 using namespace layout;
@@ -36,6 +37,7 @@ void DrawDescription(CDC& dc, const Description& lines) {
 } // namespace
 
 void CDrawMain::DrawTonePage(CDC& dc) {
+    DEBUGCHK(m_store);
     const AudioNormalInfo& audio = Audio();
     const std::array values{int{audio.toneBass}, int{audio.toneMiddle}, int{audio.toneTreble}};
 
@@ -51,6 +53,7 @@ void CDrawMain::DrawTonePage(CDC& dc) {
 }
 
 void CDrawMain::DrawBalanceFaderPage(CDC& dc) {
+    DEBUGCHK(m_store);
     constexpr int kLineWidth = 2;
     const AudioNormalInfo& audio = Audio();
 
@@ -75,6 +78,7 @@ void CDrawMain::DrawBalanceFaderPage(CDC& dc) {
 }
 
 void CDrawMain::DrawVariableEqPage(CDC& dc) {
+    DEBUGCHK(m_store);
     constexpr std::array<Description, 3> kDescriptions{{
         {u"자연스러운 음을 강조한", u"운전자 중심의 사운드"},
         {u"저음과 스테레오 음을 강조한", u"파워풀한 사운드"},
@@ -90,6 +94,7 @@ void CDrawMain::DrawVariableEqPage(CDC& dc) {
 }
 
 void CDrawMain::DrawSpeedVolumePage(CDC& dc) {
+    DEBUGCHK(m_store);
     DrawValuePage(dc, m_bmpSpeedVolumePanel, u"사운드>차량연동 음량");
     DrawDescription(dc, {u"차량의 속도에 따라 자동으로", u"볼륨크기를 조절합니다."});
     CopyCell(dc, m_bmpSpeedVolumeButtonsLit, kFourChoices, Audio().setupSubItem - 1);
@@ -97,6 +102,7 @@ void CDrawMain::DrawSpeedVolumePage(CDC& dc) {
 }
 
 void CDrawMain::DrawVrVolumePage(CDC& dc) {
+    DEBUGCHK(m_store);
     const int volume = Audio().voiceVolume;
     DrawValuePage(dc, m_bmpVrVolumePanel, u"사운드>음성인식 음량");
     CopyFrame(dc, m_bmpVrVolumeSliderLit, kVolumeSlider);

@@ -2,10 +2,12 @@
 
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/SetupItems.h"
+#include "Platform/Core/Debug.h"
 
 using namespace painting;
 
 void CDrawMain::DrawMemoryInfoPage(CDC& dc) {
+    DEBUGCHK(m_store && m_textPages);
     DrawValuePage(dc, m_bmpMemoryInfoPanel, u"시스템>메모리 정보");
     const CTextPage& page = Page(PAGE_CAN_MEMORY);
     if (page.m_nLineCount < std::ssize(layout::kMemoryValues))
@@ -19,12 +21,14 @@ void CDrawMain::DrawMemoryInfoPage(CDC& dc) {
 }
 
 void CDrawMain::DrawVrModePage(CDC& dc) {
+    DEBUGCHK(m_store);
     DrawValuePage(dc, m_bmpVrModePanel, u"시스템>음성인식모드");
     CopyCell(dc, m_bmpVrModeButtonsLit, layout::kTwoChoices, Audio().setupSubItem - 1);
     KeyFrame(dc, m_bmpRadioDot, CellAt(layout::kTwoChoiceDots, Audio().voiceMode - 1));
 }
 
 void CDrawMain::DrawLanguagePage(CDC& dc) {
+    DEBUGCHK(m_store);
     const int cursorRow = Audio().setupSubItem == 2 ? 1 : 0;
     const auto drawRow = [&](int row, Text name, int language) {
         DrawListRowText(dc, name, row, row == cursorRow);

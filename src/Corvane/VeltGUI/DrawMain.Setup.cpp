@@ -2,6 +2,7 @@
 
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/SetupItems.h"
+#include "Platform/Core/Debug.h"
 
 using namespace painting;
 
@@ -24,10 +25,12 @@ void CDrawMain::DrawSetupPage(CDC& dc) {
 }
 
 void CDrawMain::DrawSetupMenu(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpSetupMenuPanel, layout::kPanel);
 }
 
 void CDrawMain::DrawSetupCategories(CDC& dc) {
+    DEBUGCHK(m_store);
     const int button = Audio().setupCategory - 1;
     CopyFrame(dc, m_bmpSetupCategoryButtons, CellAt(layout::kMenuButtons, button), button);
 }

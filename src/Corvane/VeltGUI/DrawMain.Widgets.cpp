@@ -1,7 +1,12 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
 #include "Corvane/VeltGUI/Painting.h"
+#include "Corvane/VeltGUI/RowFlags.h"
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
+#include "Platform/Graphics/Font.h"
+
+#include <algorithm>
 
 using namespace painting;
 using platform::Format;
@@ -9,14 +14,29 @@ using platform::Format;
 namespace {
 
 constexpr TextForm kTitle{18, kTitleAmber};
+constexpr TextForm kCounter{18, kTitleAmber, TextAlign::Right};
 
-constexpr TextForm RowText(bool lit) {
-    return {20, lit ? kBlack : kWhite};
+/// Between a title and the page counter on its line.
+constexpr int kTitleGap = 10;
+
+// The page title ends well before any counter can begin; the list title reaches into the counter's place.
+static_assert(layout::kPageTitle.Right() + kTitleGap <= layout::kPageCounter.x);
+
+std::u16string CounterText(int page, int pages) {
+    return Format(u"%d/%d", page, pages);
 }
 
-/// Radio buttons and check boxes come as: set and lit, clear and lit, set, clear.
-constexpr int MarkFrame(bool set, bool lit) {
-    return (lit ? 0 : 2) + (set ? 0 : 1);
+/// The part of a title's place that ends short of the counter's text, which stands at the counter's right.
+Rect ShortOfCounter(const Rect& title, int page, int pages) {
+    const Rect& counter = layout::kPageCounter;
+    const int width =
+        platform::MeasureText({u"Arial", kCounter.height, 0, kCounter.weight}, CounterText(page, pages));
+    const int counterLeft = std::max(counter.x, counter.Right() - width);
+    return {title.x, title.y, std::clamp(counterLeft - kTitleGap - title.x, 0, title.width), title.height};
+}
+
+constexpr TextForm RowText(int lit) {
+    return {20, row_flags::IsLit(lit) ? kBlack : kWhite};
 }
 
 int ThumbOffset(int position, int count) {
@@ -33,19 +53,21 @@ int ThumbOffset(int position, int count) {
     return kTravel / (count - 1) * (position - 1);
 }
 
-void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_view text, bool lit) {
+void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_view text, int lit) {
     enum Frame { Lit, Unlit };
-    KeyFrame(dc, box, area, lit ? Lit : Unlit);
+    KeyFrame(dc, box, area, row_flags::IsLit(lit) ? Lit : Unlit);
     DrawText(dc, {.height = 16, .align = TextAlign::Center, .topMargin = 4}, area, text);
 }
 
 } // namespace
 
 void CDrawMain::DrawValuePagePanel(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpValuePagePanel, layout::kPanel);
 }
 
 void CDrawMain::DrawListPagePanel(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpListPagePanel, layout::kPanel);
 }
 
@@ -67,7 +89,8 @@ bool CDrawMain::DrawTitledList(CDC& dc, const CTextPage& page) {
 /// Counter, cursor, scroll bar, and the lines after the title up to the first empty one.
 void CDrawMain::DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& drawRow) {
     const int cursorRow = Audio().listCursor - 1;
-    DrawPageCounter(dc, Status().listPosition, Status().listCount);
+    const PageCount position = ListPosition();
+    DrawPageCounter(dc, position.page, position.pages);
     DrawHighlightBar(dc, cursorRow);
     for (int row = 0; row < layout::kListRows && row + 1 < page.m_nLineCount; ++row) {
         const std::u16string text = page.GetLine(row + 1);
@@ -75,10 +98,11 @@ void CDrawMain::DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& d
             break;
         drawRow(text, row, row == cursorRow);
     }
-    DrawScrollBar(dc, Status().listPosition, Status().listCount);
+    DrawScrollBar(dc, position.page, position.pages);
 }
 
 void CDrawMain::DrawPageTitle(CDC& dc, Text title) {
+    DEBUGCHK(m_store);
     DrawText(dc, kTitle, layout::kPageTitle, title);
 }
 
@@ -87,8 +111,18 @@ void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame) {
     DrawText(dc, kTitle, layout::kListTitle, title);
 }
 
+void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame, PageCount counter) {
+    CopyFrame(dc, m_bmpListTitleIcons, layout::kListTitleIcon, iconFrame);
+    DrawText(dc, kTitle, ShortOfCounter(layout::kListTitle, counter.page, counter.pages), title);
+}
+
+CDrawMain::PageCount CDrawMain::ListPosition() const {
+    return {Status().listPosition, Status().listCount};
+}
+
 void CDrawMain::DrawPageCounter(CDC& dc, int page, int pages) {
-    DrawText(dc, {18, kTitleAmber, TextAlign::Right}, layout::kPageCounter, Format(u"%d/%d", page, pages));
+    DEBUGCHK(m_store);
+    DrawText(dc, kCounter, layout::kPageCounter, CounterText(page, pages));
 }
 
 void CDrawMain::DrawScrollBar(CDC& dc, int position, int count) {
@@ -97,14 +131,17 @@ void CDrawMain::DrawScrollBar(CDC& dc, int position, int count) {
 }
 
 void CDrawMain::DrawHighlightBar(CDC& dc, int row) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpHighlightBar, CellAt(layout::kHighlightBars, row));
 }
 
-void CDrawMain::DrawListRowText(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawListRowText(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawText(dc, RowText(lit), CellAt(layout::kListRowTexts, row), text);
 }
 
-void CDrawMain::DrawSetupRowText(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawSetupRowText(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawText(dc, RowText(lit), CellAt(layout::kSetupRowTexts, row), text);
 }
 
@@ -112,19 +149,22 @@ void CDrawMain::DrawListRowIcons(CDC& dc, int row, int icon) {
     KeyFrame(dc, m_bmpListIcons, CellAt(layout::kRowIcons, row), icon);
 }
 
-void CDrawMain::DrawRowRadioButton(CDC& dc, bool selected, int row, bool lit) {
-    KeyFrame(dc, m_bmpRadioButtons, CellAt(layout::kRowIcons, row), MarkFrame(selected, lit));
+void CDrawMain::DrawRowRadioButton(CDC& dc, int selected, int row, int lit) {
+    DEBUGCHK(m_store);
+    KeyFrame(dc, m_bmpRadioButtons, CellAt(layout::kRowIcons, row), row_flags::MarkFrameOf(selected, lit));
 }
 
-void CDrawMain::DrawRowCheckBox(CDC& dc, int value, int row, bool lit) {
-    KeyFrame(dc, m_bmpCheckBoxes, CellAt(layout::kCheckBoxes, row),
-             MarkFrame(value == 1, lit && InRange(value, 0, 1)));
+void CDrawMain::DrawRowCheckBox(CDC& dc, int value, int row, int lit) {
+    DEBUGCHK(m_store);
+    KeyFrame(dc, m_bmpCheckBoxes, CellAt(layout::kCheckBoxes, row), row_flags::MarkFrameOf(value, lit));
 }
 
-void CDrawMain::DrawRowValueBox(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawRowValueBox(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawBox(dc, m_bmpValueBox, CellAt(layout::kValueBoxes, row), text, lit);
 }
 
-void CDrawMain::DrawRowWideValueBox(CDC& dc, Text text, int row, bool lit) {
+void CDrawMain::DrawRowWideValueBox(CDC& dc, Text text, int row, int lit) {
+    DEBUGCHK(m_store);
     DrawBox(dc, m_bmpWideValueBox, CellAt(layout::kWideValueBoxes, row), text, lit);
 }

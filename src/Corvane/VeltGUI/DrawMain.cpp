@@ -147,6 +147,7 @@ void CDrawMain::DrawBarPositionButton(CDC& dc) {
 }
 
 void CDrawMain::DrawFwUpdateRequiredPopup(CDC& dc) {
+    DEBUGCHK(m_store);
     CopyFrame(dc, m_bmpFwUpdateRequiredPopup, g_rcFwPopup);
 }
 

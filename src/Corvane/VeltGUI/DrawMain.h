@@ -281,16 +281,24 @@ private:
     void DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& drawRow);
     void DrawPageTitle(CDC& dc, Text title);
     void DrawListTitle(CDC& dc, Text title, int iconFrame);
+    /// Where a list shows its page counter.
+    struct PageCount {
+        int page = 0;
+        int pages = 0;
+    };
+    /// The title of a list with a counter, which ends short of the counter's text.
+    void DrawListTitle(CDC& dc, Text title, int iconFrame, PageCount counter);
+    PageCount ListPosition() const;
     void DrawPageCounter(CDC& dc, int page, int pages);
     void DrawScrollBar(CDC& dc, int position, int count);
     void DrawHighlightBar(CDC& dc, int row);
-    void DrawListRowText(CDC& dc, Text text, int row, bool lit);
-    void DrawSetupRowText(CDC& dc, Text text, int row, bool lit);
+    void DrawListRowText(CDC& dc, Text text, int row, int lit);
+    void DrawSetupRowText(CDC& dc, Text text, int row, int lit);
     void DrawListRowIcons(CDC& dc, int row, int icon);
-    void DrawRowRadioButton(CDC& dc, bool selected, int row, bool lit);
-    void DrawRowCheckBox(CDC& dc, int value, int row, bool lit);
-    void DrawRowValueBox(CDC& dc, Text text, int row, bool lit);
-    void DrawRowWideValueBox(CDC& dc, Text text, int row, bool lit);
+    void DrawRowRadioButton(CDC& dc, int selected, int row, int lit);
+    void DrawRowCheckBox(CDC& dc, int value, int row, int lit);
+    void DrawRowValueBox(CDC& dc, Text text, int row, int lit);
+    void DrawRowWideValueBox(CDC& dc, Text text, int row, int lit);
 
     // DrawMain.Popup.cpp
     bool IsClockPopupShown() const;

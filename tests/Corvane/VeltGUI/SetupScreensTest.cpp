@@ -1,3 +1,4 @@
+#include "Corvane/VeltGUI/RowFlags.h"
 #include "Corvane/VeltGUI/Screen.h"
 
 TEST(Setup, MenuAndLists) {
@@ -290,4 +291,18 @@ TEST(Setup, ClockPages) {
              {"461@", "'일요일' 17 81E6FF"},
              {"462@", "463@", "464@", "231400"}},
         });
+}
+
+TEST(RowWidgets, OnlyAFlagOfExactlyOneSelectsOrLights) {
+    using namespace row_flags;
+    const struct {
+        int set, lit;
+        MarkFrame frame;
+    } marks[] = {{1, 1, SetLit}, {0, 1, ClearLit}, {1, 0, Set},    {0, 0, Clear},
+                 {2, 1, Clear},  {1, 2, Clear},    {-1, 1, Clear}, {1, -1, Clear}};
+    for (const auto& [set, lit, frame] : marks)
+        EXPECT_EQ(MarkFrameOf(set, lit), frame) << "set " << set << ", lit " << lit;
+    for (const int lit : {0, 2, -1, 0x101})
+        EXPECT_FALSE(IsLit(lit)) << lit;
+    EXPECT_TRUE(IsLit(1));
 }
