@@ -14,9 +14,10 @@ constexpr TextForm RowText(bool lit) {
     return {20, lit ? kBlack : kWhite};
 }
 
-/// Radio buttons and check boxes come as: set and lit, clear and lit, set, clear.
 constexpr int MarkFrame(bool set, bool lit) {
-    return (lit ? 0 : 2) + (set ? 0 : 1);
+    if (lit)
+        return set ? mark::SetLit : mark::ClearLit;
+    return set ? mark::Set : mark::Clear;
 }
 
 int ThumbOffset(int position, int count) {
@@ -34,8 +35,7 @@ int ThumbOffset(int position, int count) {
 }
 
 void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_view text, bool lit) {
-    enum Frame { Lit, Unlit };
-    KeyFrame(dc, box, area, lit ? Lit : Unlit);
+    KeyFrame(dc, box, area, lit ? value_box::Lit : value_box::Unlit);
     DrawText(dc, {.height = 16, .align = TextAlign::Center, .topMargin = 4}, area, text);
 }
 
