@@ -1,6 +1,7 @@
 // The skin's table of contents, shared by the renderer and by the program that draws the artwork.
 #pragma once
 
+#include "Corvane/VeltGUI/LayoutMain.h"
 #include "Platform/Graphics/Color.h"
 #include "Platform/Graphics/Geometry.h"
 
@@ -408,7 +409,7 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::AudioTypePopup, {624, 265}, 8},
     {PictureId::SpareDigits, {179, 25}, 24},
     {PictureId::AudioOffTitle, {176, 37}, 16},
-    {PictureId::Background, {800, 528}, 16},
+    {PictureId::Background, layout::kFullCanvas.GetSize(), 16},
     {PictureId::AutoHideButton, {95, 204}, 16, auto_hide::Count},
     {PictureId::AhuAirCleaning, {75, 66}, 16, air_cleaning::Count},
     {PictureId::OutsideTempDigits, {143, 19}, 24},
@@ -571,8 +572,8 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::VolumeDigits, {90, 13}, 24},
     {PictureId::MuteIcon, {31, 23}, 24},
     {PictureId::LockIcon, {23, 23}, 24},
-    {PictureId::AhuBarBackground, {800, 48}, 16},
-    {PictureId::AudioBarBackground, {800, 48}, 16},
+    {PictureId::AhuBarBackground, layout::kBarCanvas.GetSize(), 16},
+    {PictureId::AudioBarBackground, layout::kBarCanvas.GetSize(), 16},
     {PictureId::AhuBarAirflow, {70, 336}, 16, airflow::Count},
     {PictureId::AhuBarFanSpeed, {103, 306}, 16, fan_level::Count},
     {PictureId::AhuBarAirConditioner, {35, 34}, 16},
