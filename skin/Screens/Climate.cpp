@@ -69,7 +69,7 @@ void DrawAirflow(Canvas& canvas, const Rect& box, airflow::Frame flow) {
         const int split = box.height * 7 / 10;
         canvas.Draw(icon::kDefrost, Rows(box, 2, split), split * 0.9, kLit);
         canvas.Text("AUTO", Rows(box, split - 1, box.height - split),
-                    box.height > 48 ? kLabelType : kSmallType, kInk);
+                    box.height > layout::kBarCanvas.height ? kLabelType : kSmallType, kInk);
         return;
     }
     const double size = box.height * 0.88;
