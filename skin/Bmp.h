@@ -15,6 +15,13 @@ struct Image {
     platform::Color& At(platform::Point point) { return pixels[point.y * size.width + point.x]; }
     platform::Color At(platform::Point point) const { return pixels[point.y * size.width + point.x]; }
 
+    /// Copies `part` in with its top left at `at`.
+    void Put(platform::Point at, const Image& part) {
+        for (int y = 0; y < part.size.height; ++y)
+            for (int x = 0; x < part.size.width; ++x)
+                At(at + platform::Point{x, y}) = part.At({x, y});
+    }
+
     platform::Size size;
     std::vector<platform::Color> pixels;
 };

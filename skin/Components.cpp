@@ -54,17 +54,27 @@ void DrawScale(Canvas& canvas, std::span<const Rect> knobs, State state) {
         canvas.Fill(Inset(knob, 2, 4), color);
 }
 
-void AddIcons(Skin& skin, Id id, Ground ground, double size, Color color, std::initializer_list<Icon> icons) {
+void AddIcon(Skin& skin, Id id, Ground ground, double size, Color color, const Icon& icon) {
     const Rect box = FrameOf(id);
-    for (const Icon& icon : icons)
-        skin.Add(id, box, ground, [&](Canvas& canvas) { canvas.Draw(icon, box, size, color); });
+    skin.Add(id, box, ground, [&](Canvas& canvas) { canvas.Draw(icon, box, size, color); });
+}
+
+void AddIcons(Skin& skin, Id id, Ground ground, double size, Color color, ByFrame<Icon> icons) {
+    const Rect box = FrameOf(id);
+    for (const auto& [frame, icon] : icons)
+        skin.Add(id, frame, box, ground, [&](Canvas& canvas) { canvas.Draw(icon, box, size, color); });
+}
+
+void AddWord(Skin& skin, Id id, Ground ground, Type type, Color color, Align align, std::string_view word) {
+    const Rect box = FrameOf(id);
+    skin.Add(id, box, ground, [&](Canvas& canvas) { canvas.Text(word, box, type, color, align); });
 }
 
 void AddWords(Skin& skin, Id id, Ground ground, Type type, Color color, Align align,
-              std::initializer_list<std::string_view> words) {
+              ByFrame<std::string_view> words) {
     const Rect box = FrameOf(id);
-    for (const std::string_view word : words)
-        skin.Add(id, box, ground, [&](Canvas& canvas) { canvas.Text(word, box, type, color, align); });
+    for (const auto& [frame, word] : words)
+        skin.Add(id, frame, box, ground, [&](Canvas& canvas) { canvas.Text(word, box, type, color, align); });
 }
 
 void AddDigits(Skin& skin, Id id, Ground ground, const DigitStrip& strip) {

@@ -40,11 +40,15 @@ void DrawSocket(Canvas& canvas, const Rect& dot, State state);
 /// A track with a mark under each of the knob's places.
 void DrawScale(Canvas& canvas, std::span<const Rect> knobs, State state);
 
+/// Adds a picture of one icon.
+void AddIcon(Skin& skin, Id id, Ground ground, double size, Color color, const Icon& icon);
 /// Adds a picture whose frames are one icon each.
-void AddIcons(Skin& skin, Id id, Ground ground, double size, Color color, std::initializer_list<Icon> icons);
+void AddIcons(Skin& skin, Id id, Ground ground, double size, Color color, ByFrame<Icon> icons);
+/// Adds a picture of one word.
+void AddWord(Skin& skin, Id id, Ground ground, Type type, Color color, Align align, std::string_view word);
 /// Adds a picture whose frames are one word each.
 void AddWords(Skin& skin, Id id, Ground ground, Type type, Color color, Align align,
-              std::initializer_list<std::string_view> words);
+              ByFrame<std::string_view> words);
 
 struct DigitStrip {
     int digitWidth = 0;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace skin {
 
@@ -32,11 +33,19 @@ constexpr Ground KeyedOn(Color color) {
 /// What a drawing shows at one place of the screen.
 Image CutOut(const Rect& place, Ground ground, const Drawing& drawing);
 
+/// What each frame of a picture shows, by the frame's name, in any order.
+template <typename What>
+using ByFrame = std::initializer_list<std::pair<int, What>>;
+
 /// The pictures, as they are put together from their frames.
 class Skin {
 public:
-    /// Adds the next frame of a picture, beside the last or below it as its size asks.
+    /// Adds a picture of one frame, or the next glyph of a strip, beside the last or below it as its size
+    /// asks.
     void Add(Id id, const Rect& place, Ground ground, const Drawing& drawing);
+
+    /// Adds a frame in its own place within the picture, whatever the order in which the frames come.
+    void Add(Id id, int frame, const Rect& place, Ground ground, const Drawing& drawing);
 
     /// Adds all frames of a picture whose frames go to one place.
     void AddFrames(Id id, const Rect& place, Ground ground,
@@ -49,7 +58,9 @@ private:
     struct Sheet {
         Image image;
         Point next{};
+        std::vector<bool> framesAdded; ///< of a picture whose frames were added by name
     };
+    Sheet& SheetOf(Id id);
     std::map<Id, Sheet> m_sheets;
 };
 

@@ -18,7 +18,7 @@ void DrawBarButton(Canvas& canvas, const Rect& touchArea, const Icon& icon) {
 
 void DrawGauge(Canvas& canvas, int level) {
     canvas.Draw(icon::kFan, Columns(kBar.fan, 1, 28), 26, level > 0 ? kActive : kUnlit);
-    for (int bar = 0; bar < kFanLevels; ++bar) {
+    for (int bar = 0; bar < fan_level::kTop; ++bar) {
         const int height = 8 + bar * 5 / 2;
         canvas.Fill({kBar.fan.x + 34 + bar * 8, kBar.fan.Bottom() - 4 - height, 5, height},
                     bar < level ? kActive : kUnlit, 1);
@@ -43,26 +43,30 @@ void DrawClimateBar(Canvas& canvas) {
     canvas.Draw(icon::kCar, kBar.intake, kCarSize, kUnlit);
     canvas.Text("AUTO", kBar.autoMode, kLabelType, kUnlit);
     canvas.Text("DUAL", kBar.dual, kLabelType, kUnlit);
-    DrawAirflow(canvas, kBar.airflow, Airflow::Face);
+    DrawAirflow(canvas, kBar.airflow, airflow::Face);
 }
 
 void AddClimateBar(Skin& skin) {
     skin.Add(Id::AhuBarBackground, kBarCanvas, On(kSurface), DrawClimateBar);
     skin.AddFrames(Id::AhuBarFanSpeed, kBar.fan, On(kSurface), DrawGauge);
-    skin.AddFrames(Id::AhuBarAirflow, kBar.airflow, On(kSurface),
-                   [](Canvas& canvas, int frame) { DrawAirflow(canvas, kBar.airflow, Airflow{frame}); });
-    for (const Icon& air : {icon::kFreshAir, icon::kRecirculation})
-        skin.Add(Id::AhuBarIntake, kBar.intake, On(kSurface), [&](Canvas& canvas) {
+    skin.AddFrames(Id::AhuBarAirflow, kBar.airflow, On(kSurface), [](Canvas& canvas, int frame) {
+        DrawAirflow(canvas, kBar.airflow, airflow::Frame(frame));
+    });
+    for (const auto& [frame, air] :
+         ByFrame<Icon>{{intake::FreshAir, icon::kFreshAir}, {intake::Recirculation, icon::kRecirculation}})
+        skin.Add(Id::AhuBarIntake, frame, kBar.intake, On(kSurface), [&](Canvas& canvas) {
             canvas.Draw(icon::kCar, kBar.intake, kCarSize, kSoftInk);
             canvas.Draw(air, kBar.intake, kCarSize, kActive);
         });
-    AddIcons(skin, Id::AhuBarAirConditioner, On(kSurface), kSnowflakeSize, kActive, {icon::kSnowflake});
-    AddWords(skin, Id::AhuBarAutoDual, On(kSurface), kLabelType, kActive, Align::Centre, {"AUTO", "DUAL"});
+    AddIcon(skin, Id::AhuBarAirConditioner, On(kSurface), kSnowflakeSize, kActive, icon::kSnowflake);
+    AddWords(skin, Id::AhuBarAutoDual, On(kSurface), kLabelType, kActive, Align::Centre,
+             {{auto_dual::Auto, "AUTO"}, {auto_dual::Dual, "DUAL"}});
     AddDigits(skin, Id::AhuBarTempDigits, On(kSurface), {14, '.'});
     skin.AddFrames(Id::AhuBarHighLow, kBar.driver.highLow, On(kSurface), [](Canvas& canvas, int frame) {
         // In capitals, as on the full screen: the dot of an i and the stems of h and g would leave the frame.
-        canvas.Text(frame == 0 ? "HIGH" : "LOW", Rows(kBar.driver.highLow, 0, 20), {22, false},
-                    frame == 0 ? kRed : kActive);
+        const bool high = frame == high_low::High;
+        canvas.Text(high ? "HIGH" : "LOW", Rows(kBar.driver.highLow, 0, 20), {22, false},
+                    high ? kRed : kActive);
     });
     skin.Add(Id::AhuBarDriverTempPanel, kBar.driver.panel, On(kSurface), [](Canvas&) {});
     skin.Add(Id::AhuBarPassengerTempPanel, kBar.passenger.panel, On(kSurface), [](Canvas&) {});
@@ -78,11 +82,16 @@ void DrawAudioBar(Canvas& canvas) {
 void AddAudioBar(Skin& skin) {
     skin.Add(Id::AudioBarBackground, kBarCanvas, On(kSurface), DrawAudioBar);
     skin.Add(Id::AudioBarTextField, kBarTextField, On(kSurface), DrawAudioBar);
-    AddWords(skin, Id::AudioBarSourceIcons, On(kSurface), {22}, kInk, Align::Centre,
-             {"CD", "iPOD", "RADIO", "AM", "FM 1", "FM 2", "USB", "AUX", "SETUP", "PHONE", "BT AUDIO",
-              "MY MUSIC"});
+    AddSourceNames(skin, Id::AudioBarSourceIcons,
+                   {{22},
+                    Align::Centre,
+                    source_name::BarPhone,
+                    source_name::BarSetup,
+                    "BT AUDIO",
+                    "MY MUSIC",
+                    kSurface});
     AddIcons(skin, Id::AudioBarBtIcons, On(kSurface), kLinkIconSize, kActive,
-             {icon::kBluetooth, icon::kHandset});
+             {{bar_link_icon::Bluetooth, icon::kBluetooth}, {bar_link_icon::Phone, icon::kHandset}});
 }
 
 } // namespace
@@ -92,8 +101,9 @@ void AddBars(Skin& skin) {
     AddAudioBar(skin);
     // A frame is wider than the button; the rest is never shown.
     const Rect frame = Rect::At(g_rcBarPositionButton.TopLeft(), FrameOf(Id::BarPositionButton).GetSize());
-    for (const Icon& arrow : {icon::kDown, icon::kUp})
-        skin.Add(Id::BarPositionButton, frame, On(kSurface),
+    for (const auto& [position, arrow] :
+         ByFrame<Icon>{{bar_position::Down, icon::kDown}, {bar_position::Up, icon::kUp}})
+        skin.Add(Id::BarPositionButton, position, frame, On(kSurface),
                  [&](Canvas& canvas) { DrawBarButton(canvas, g_rcBarPositionButton, arrow); });
 }
 

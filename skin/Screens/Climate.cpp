@@ -13,7 +13,7 @@ void DrawWing(Canvas& canvas, const Rect& box, int level) {
     constexpr int kThickness = 6;
     const bool left = box == g_rcAhu.fanLeft;
     const auto outwards = [&](int distance) { return left ? box.Right() - distance : box.x + distance; };
-    for (int slat = 0; slat < kFanLevels; ++slat) {
+    for (int slat = 0; slat < fan_level::kTop; ++slat) {
         const int foot = box.Bottom() - 13 - slat * kPitch;
         const int head = foot - kThickness;
         const int tip = 34 + slat * 8;
@@ -33,8 +33,8 @@ void DrawIndicator(Canvas& canvas, const Rect& box, std::string_view label, bool
         canvas.Text(label, box, kCaptionType, on ? kGround : kUnlit);
 }
 
-void AddIndicator(Skin& skin, Id id, const Rect& box, std::string_view label) {
-    skin.Add(id, box, On(kSurface),
+void AddIndicator(Skin& skin, Id id, int frame, const Rect& box, std::string_view label) {
+    skin.Add(id, frame, box, On(kSurface),
              [&](Canvas& canvas) { DrawIndicator(canvas, box, label, !label.empty()); });
 }
 
@@ -50,36 +50,37 @@ void DrawSeatCaption(Canvas& canvas, const layout::SetTemperature& seat, std::st
 void AddSeat(Skin& skin, const layout::SetTemperature& seat, Id highLow, Id emptyPanel) {
     const Rect word = Columns(seat.highLow, 16, seat.highLow.width - 16);
     skin.AddFrames(highLow, seat.highLow, On(kSurface), [&](Canvas& canvas, int frame) {
-        canvas.Text(frame == 0 ? "HIGH" : "LOW", word, {33, false}, frame == 0 ? kRed : kActive);
+        const bool high = frame == high_low::High;
+        canvas.Text(high ? "HIGH" : "LOW", word, {33, false}, high ? kRed : kActive);
     });
     skin.Add(emptyPanel, seat.panel, On(kSurface), [](Canvas&) {});
 }
 
 } // namespace
 
-void DrawAirflow(Canvas& canvas, const Rect& box, Airflow airflow) {
-    if (airflow == Airflow::Blank)
+void DrawAirflow(Canvas& canvas, const Rect& box, airflow::Frame flow) {
+    if (flow == airflow::Blank)
         return;
-    if (airflow == Airflow::Defrost) {
+    if (flow == airflow::Defrost) {
         canvas.Draw(icon::kDefrost, box, box.height * 0.72, kLit);
         return;
     }
-    if (airflow == Airflow::DefrostAuto) {
+    if (flow == airflow::DefrostAuto) {
         const int split = box.height * 7 / 10;
         canvas.Draw(icon::kDefrost, Rows(box, 2, split), split * 0.9, kLit);
         canvas.Text("AUTO", Rows(box, split - 1, box.height - split),
-                    box.height > 48 ? kLabelType : kSmallType, kInk);
+                    box.height > layout::kBarCanvas.height ? kLabelType : kSmallType, kInk);
         return;
     }
     const double size = box.height * 0.88;
     const Rect grid = box.Translated(box.width / 20, 0);
     canvas.Draw(icon::kSeat, grid, size, kSoftInk);
     canvas.Draw(icon::kOccupant, grid, size, kInk);
-    if (airflow == Airflow::Face || airflow == Airflow::FaceAndFeet)
+    if (flow == airflow::Face || flow == airflow::FaceAndFeet)
         canvas.Draw(icon::kAirToFace, grid, size, kActive);
-    if (airflow != Airflow::Face)
+    if (flow != airflow::Face)
         canvas.Draw(icon::kAirToFeet, grid, size, kActive);
-    if (airflow == Airflow::DefrostAndFeet)
+    if (flow == airflow::DefrostAndFeet)
         canvas.Draw(icon::kDefrost, box.Translated(-box.width / 7, -box.height / 4), size * 0.48, kLit);
 }
 
@@ -104,10 +105,10 @@ void DrawUnlitClimate(Canvas& canvas) {
 
 void AddClimate(Skin& skin) {
     AddDigits(skin, Id::OutsideTempDigits, KeyedOn(kGround), {13, '-'});
-    AddWords(skin, Id::OutsideTempUnit, On(kGround), {15, false}, kSoftInk, Align::Left, {"°C"});
+    AddWord(skin, Id::OutsideTempUnit, On(kGround), {15, false}, kSoftInk, Align::Left, "°C");
     AddDigits(skin, Id::DecimalDigits, KeyedOn(kGround), {13, '.'});
     AddDigits(skin, Id::AhuTempDigits, KeyedOn(kSurface), {19, '.'});
-    AddWords(skin, Id::AhuTempUnit, KeyedOn(kSurface), {24, false}, kSoftInk, Align::Left, {"°C"});
+    AddWord(skin, Id::AhuTempUnit, KeyedOn(kSurface), {24, false}, kSoftInk, Align::Left, "°C");
     AddSeat(skin, g_rcAhu.driver, Id::AhuDriverHighLow, Id::AhuDriverTempPanel);
     AddSeat(skin, g_rcAhu.passenger, Id::AhuPassengerHighLow, Id::AhuPassengerTempPanel);
 
@@ -116,14 +117,17 @@ void AddClimate(Skin& skin) {
     skin.AddFrames(Id::AhuFanRight, g_rcAhu.fanRight, On(kSurface),
                    [](Canvas& canvas, int level) { DrawWing(canvas, g_rcAhu.fanRight, level); });
     // It holds no key, since its blank frame is also copied whole.
-    skin.AddFrames(Id::AhuAirflow, g_rcAhu.airflow, On(kSurface),
-                   [](Canvas& canvas, int frame) { DrawAirflow(canvas, g_rcAhu.airflow, Airflow{frame}); });
+    skin.AddFrames(Id::AhuAirflow, g_rcAhu.airflow, On(kSurface), [](Canvas& canvas, int frame) {
+        DrawAirflow(canvas, g_rcAhu.airflow, airflow::Frame(frame));
+    });
 
-    AddIndicator(skin, Id::AhuAirConditioner, g_rcAhu.airConditioner, "A/C");
-    AddIndicator(skin, Id::AhuAutoDual, g_rcAhu.autoMode, "AUTO");
-    AddIndicator(skin, Id::AhuAutoDual, g_rcAhu.dual, "DUAL");
-    for (const std::string_view label : {"", "CLEAN", "ION"})
-        AddIndicator(skin, Id::AhuAirCleaning, g_rcAhu.airCleaning, label);
+    skin.Add(Id::AhuAirConditioner, g_rcAhu.airConditioner, On(kSurface),
+             [](Canvas& canvas) { DrawIndicator(canvas, g_rcAhu.airConditioner, "A/C", true); });
+    AddIndicator(skin, Id::AhuAutoDual, auto_dual::Auto, g_rcAhu.autoMode, "AUTO");
+    AddIndicator(skin, Id::AhuAutoDual, auto_dual::Dual, g_rcAhu.dual, "DUAL");
+    for (const auto& [frame, label] : ByFrame<std::string_view>{
+             {air_cleaning::Blank, ""}, {air_cleaning::Clean, "CLEAN"}, {air_cleaning::Ion, "ION"}})
+        AddIndicator(skin, Id::AhuAirCleaning, frame, g_rcAhu.airCleaning, label);
 }
 
 } // namespace skin

@@ -19,8 +19,11 @@ void AddStatusIcon(Skin& skin, Id id, const Icon& icon, const Rect& slot) {
 
 void AddStatusRow(Skin& skin) {
     AddStatusIcon(skin, Id::DiscIcon, icon::kDisc, kDiscIcon);
-    for (const Icon& state : {icon::kBluetooth, icon::kBluetoothDownload, icon::kHandset})
-        AddStatusIcon(skin, Id::BluetoothIcons, state, kBluetoothIcon);
+    for (const auto& [frame, state] : ByFrame<Icon>{{bluetooth_icon::Connected, icon::kBluetooth},
+                                                    {bluetooth_icon::Downloading, icon::kBluetoothDownload},
+                                                    {bluetooth_icon::Phone, icon::kHandset}})
+        skin.Add(Id::BluetoothIcons, frame, kBluetoothIcon, On(kGround),
+                 [&](Canvas& canvas) { DrawStatusIcon(canvas, state, kBluetoothIcon, kActive); });
     AddStatusIcon(skin, Id::UsbIcon, icon::kUsbPlug, kUsbIcon);
     AddStatusIcon(skin, Id::AuxIcon, icon::kJackLying, kAuxIcon);
     // The source's title begins where the lock's box ends, so the lock keeps to the left of its box.
@@ -30,12 +33,15 @@ void AddStatusRow(Skin& skin) {
     skin.Add(Id::StereoIcon, kStereoIcon, On(kGround), [](Canvas& canvas) {
         DrawChip(canvas, Rows(kStereoIcon, 0, kVolumeFrame.y - kStereoIcon.y), "STEREO", kActive, kGround);
     });
-    for (const std::string_view state : {"인식중", "분석중", "안내중"})
-        skin.Add(Id::VoiceRecognitionIcons, kVoiceRecognitionIcon, KeyedOn(kGround), [&](Canvas& canvas) {
-            canvas.Box(kVoiceRecognitionIcon, kActiveShade, kActive, kVoiceRecognitionIcon.height / 2.0);
-            canvas.Draw(icon::kMicrophone, Columns(kVoiceRecognitionIcon, 9, 18), 17, kActive);
-            canvas.Text(state, Columns(kVoiceRecognitionIcon, 27, 48), kCaptionType, kInk);
-        });
+    for (const auto& [frame, state] : ByFrame<std::string_view>{{voice_recognition::Recognising, "인식중"},
+                                                                {voice_recognition::Analysing, "분석중"},
+                                                                {voice_recognition::Guiding, "안내중"}})
+        skin.Add(
+            Id::VoiceRecognitionIcons, frame, kVoiceRecognitionIcon, KeyedOn(kGround), [&](Canvas& canvas) {
+                canvas.Box(kVoiceRecognitionIcon, kActiveShade, kActive, kVoiceRecognitionIcon.height / 2.0);
+                canvas.Draw(icon::kMicrophone, Columns(kVoiceRecognitionIcon, 9, 18), 17, kActive);
+                canvas.Text(state, Columns(kVoiceRecognitionIcon, 27, 48), kCaptionType, kInk);
+            });
 }
 
 void AddVolume(Skin& skin) {
@@ -46,28 +52,33 @@ void AddVolume(Skin& skin) {
     });
     skin.Add(Id::VolumeBar, kVolumeBar, On(kGround),
              [&](Canvas& canvas) { canvas.Fill(kTrack, kActive, 2); });
-    AddWords(skin, Id::VolumeMinMax, On(kGround), kCaptionType, kInk, Align::Centre, {"MIN", "MAX"});
+    AddWords(skin, Id::VolumeMinMax, On(kGround), kCaptionType, kInk, Align::Centre,
+             {{volume_limit::Min, "MIN"}, {volume_limit::Max, "MAX"}});
     AddDigits(skin, Id::VolumeDigits, KeyedOn(kGround), {9, 0, kInk, true});
 }
 
 void AddClocks(Skin& skin) {
+    const ByFrame<std::string_view> kAmPm{{am_pm::Am, "AM"}, {am_pm::Pm, "PM"}};
     // It is not filled, since a popup shows the same digits on the bare ground.
     skin.Add(Id::ClockPanel, kClockPanel, On(kGround), [](Canvas& canvas) {
         DrawBackground(canvas);
         canvas.Box(kTallPanel, kGround, kHairline, kPanelRadius);
         canvas.Fill({kTallPanel.x, kDateLine.y - 18, kTallPanel.width, 1}, kHairline);
     });
-    AddWords(skin, Id::AudioOffTitle, On(kGround), kTitleType, kSoftInk, Align::Left, {"AUDIO OFF"});
+    AddWord(skin, Id::AudioOffTitle, On(kGround), kTitleType, kSoftInk, Align::Left, "AUDIO OFF");
     AddDigits(skin, Id::ClockDigits, KeyedOn(kGround), {65, ':'});
-    AddWords(skin, Id::ClockAmPm, KeyedOn(kGround), {34, false}, kSoftInk, Align::Left, {"AM", "PM"});
+    AddWords(skin, Id::ClockAmPm, KeyedOn(kGround), {34, false}, kSoftInk, Align::Left, kAmPm);
     AddDigits(skin, Id::CornerClockDigits, KeyedOn(kGround), {13, ':'});
-    AddWords(skin, Id::CornerClockAmPm, On(kGround), kCaptionType, kSoftInk, Align::Right, {"AM", "PM"});
+    AddWords(skin, Id::CornerClockAmPm, On(kGround), kCaptionType, kSoftInk, Align::Right, kAmPm);
     AddDigits(skin, Id::SpareDigits, KeyedOn(kGround), {17, ':'});
 }
 
 void AddAutoHideButton(Skin& skin) {
-    for (const std::string_view time : {"3sec", "5sec", "7sec", "OFF"})
-        skin.Add(Id::AutoHideButton, g_rcAutoHideButton, On(kGround), [&](Canvas& canvas) {
+    for (const auto& [frame, time] : ByFrame<std::string_view>{{auto_hide::Timer3s, "3sec"},
+                                                               {auto_hide::Timer5s, "5sec"},
+                                                               {auto_hide::Timer7s, "7sec"},
+                                                               {auto_hide::Off, "OFF"}})
+        skin.Add(Id::AutoHideButton, frame, g_rcAutoHideButton, On(kGround), [&](Canvas& canvas) {
             DrawFace(canvas, g_rcAutoHideButton, State::Normal);
             canvas.Text("TIMER", Rows(g_rcAutoHideButton, 7, 14), kSmallType, kSoftInk);
             canvas.Text(time, Rows(g_rcAutoHideButton, 22, 22), kButtonType, kInk);
@@ -94,12 +105,28 @@ Image DrawProgramIcon() {
     });
 }
 
+void AddSourceNames(Skin& skin, Id id, const SourceNames& names) {
+    AddWords(skin, id, On(names.ground), names.type, kInk, names.align,
+             {{source_name::Cd, "CD"},
+              {source_name::IPod, "iPOD"},
+              {source_name::Radio, "RADIO"},
+              {source_name::Am, "AM"},
+              {source_name::Fm1, "FM 1"},
+              {source_name::Fm2, "FM 2"},
+              {source_name::Usb, "USB"},
+              {source_name::Aux, "AUX"},
+              {names.phone, "PHONE"},
+              {names.setup, "SETUP"},
+              {source_name::BtAudio, names.btAudio},
+              {source_name::MyMusic, names.myMusic}});
+}
+
 void AddFrame(Skin& skin) {
     skin.Add(Id::Background, kFullCanvas, On(kGround), DrawBackground);
     AddAutoHideButton(skin);
-    AddWords(skin, Id::SourceTitle, On(kGround), kTitleType, kInk, Align::Left,
-             {"CD", "iPOD", "RADIO", "AM", "FM 1", "FM 2", "USB", "AUX", "PHONE", "SETUP", "BT Audio",
-              "My Music"});
+    AddSourceNames(
+        skin, Id::SourceTitle,
+        {kTitleType, Align::Left, source_name::TitlePhone, source_name::TitleSetup, "BT Audio", "My Music"});
     AddStatusRow(skin);
     AddVolume(skin);
     AddClocks(skin);

@@ -1,6 +1,8 @@
 // The selection popups, the setup menu and the soft keys.
 #include "Screens/Screens.h"
 
+#include <algorithm>
+
 namespace skin {
 namespace {
 
@@ -16,26 +18,29 @@ Color IconOn(State state) {
 
 // Bands
 
-constexpr std::array<std::string_view, 3> kBands{"FM 1", "FM 2", "AM"};
+/// Each frame lies in the place of its button.
+const ByFrame<std::string_view> kBands{
+    {band_button::Fm1, "FM 1"}, {band_button::Fm2, "FM 2"}, {band_button::Am, "AM"}};
 
 /// The current band's name is copied over a lit or an unlit button, so both hold it in the same dark window.
-void DrawBand(Canvas& canvas, int band, State state, Color name) {
+void DrawBand(Canvas& canvas, int band, std::string_view label, State state, Color name) {
     const Rect face = FaceOf(kBandButtons.at(band));
     DrawFace(canvas, face, state);
     canvas.Draw(icon::kRadio, Columns(face, 8, 56), 38, IconOn(state));
     canvas.Fill(Inset(kBandLabels.at(band), -5, -2), kGround, kControlRadius);
-    canvas.Text(kBands.at(band), kBandLabels.at(band), {21}, name);
+    canvas.Text(label, kBandLabels.at(band), {21}, name);
 }
 
 void AddBands(Skin& skin) {
     skin.Add(Id::BandPopup, kPanel, On(kGround), [](Canvas& canvas) {
         DrawTitledPanel(canvas, "라디오 선택");
-        for (int band = 0; band < std::ssize(kBands); ++band)
-            DrawBand(canvas, band, State::Normal, kSoftInk);
+        for (const auto& [band, label] : kBands)
+            DrawBand(canvas, band, label, State::Normal, kSoftInk);
     });
-    for (int band = 0; band < std::ssize(kBands); ++band) {
+    for (const auto& [band, label] : kBands) {
         const auto add = [&](Id id, const Rect& place, State state, Color name) {
-            skin.Add(id, place, On(kSurface), [&](Canvas& canvas) { DrawBand(canvas, band, state, name); });
+            skin.Add(id, band, place, On(kSurface),
+                     [&](Canvas& canvas) { DrawBand(canvas, band, label, state, name); });
         };
         add(Id::BandButtons, kBandButtons.at(band), State::Normal, kSoftInk);
         add(Id::BandButtonsLit, kBandButtons.at(band), State::Lit, kInk);
@@ -45,18 +50,22 @@ void AddBands(Skin& skin) {
 
 // Sources
 
-constexpr std::array<Legend, 6> kSources{{{"CD", icon::kDisc},
-                                          {"USB", icon::kUsbStick},
-                                          {"AUX", icon::kJack},
-                                          {"My\nMusic", icon::kNote},
-                                          {"BT\nAudio", icon::kBluetooth},
-                                          {"iPOD", icon::kPlayer}}};
-constexpr int kUsbButton = 1;
+/// Each but the iPod in the place of its button; all of them are drawn in the place of the USB button.
+const ByFrame<Legend> kSources{{source_button::Cd, {"CD", icon::kDisc}},
+                               {source_button::Usb, {"USB", icon::kUsbStick}},
+                               {source_button::Aux, {"AUX", icon::kJack}},
+                               {source_button::MyMusic, {"My\nMusic", icon::kNote}},
+                               {source_button::BtAudio, {"BT\nAudio", icon::kBluetooth}},
+                               {source_button::IPod, {"iPOD", icon::kPlayer}}};
 constexpr Type kSourceType{18};
 
+const Legend& SourceLegend(int frame) {
+    return std::ranges::find(kSources, frame, &std::pair<int, Legend>::first)->second;
+}
+
 constexpr Rect LabelOf(const Rect& cell) {
-    return kSourceLabelUsb.Translated(cell.x - kMenuButtons[kUsbButton].x,
-                                      cell.y - kMenuButtons[kUsbButton].y);
+    return kSourceLabelUsb.Translated(cell.x - kMenuButtons[source_button::Usb].x,
+                                      cell.y - kMenuButtons[source_button::Usb].y);
 }
 
 void DrawSource(Canvas& canvas, const Rect& cell, const Legend& source, State state) {
@@ -70,28 +79,31 @@ void AddSources(Skin& skin) {
         DrawTitledPanel(canvas, "미디어 선택");
         for (int i = 0; i < std::ssize(kMenuButtons); ++i) {
             // One socket takes both; the USB label covers this one while a stick is in it.
-            const Legend shared{kSources.back().label, kSources[kUsbButton].icon};
-            DrawSource(canvas, kMenuButtons.at(i), i == kUsbButton ? shared : kSources.at(i), State::Normal);
+            const Legend shared{SourceLegend(source_button::IPod).label,
+                                SourceLegend(source_button::Usb).icon};
+            DrawSource(canvas, kMenuButtons.at(i), i == source_button::Usb ? shared : SourceLegend(i),
+                       State::Normal);
         }
     });
-    const Rect cell = kMenuButtons[kUsbButton];
-    for (const Legend& source : kSources) {
-        skin.Add(Id::SourceButtons, cell, On(kSurface),
+    const Rect cell = kMenuButtons[source_button::Usb];
+    for (const auto& [frame, source] : kSources) {
+        skin.Add(Id::SourceButtons, frame, cell, On(kSurface),
                  [&](Canvas& canvas) { DrawSource(canvas, cell, source, State::Unavailable); });
-        skin.Add(Id::SourceButtonsLit, cell, On(kSurface),
+        skin.Add(Id::SourceButtonsLit, frame, cell, On(kSurface),
                  [&](Canvas& canvas) { DrawSource(canvas, cell, source, State::Lit); });
-        skin.Add(Id::SourceLabels, kSourceLabelUsb, On(kControl),
+        skin.Add(Id::SourceLabels, frame, kSourceLabelUsb, On(kControl),
                  [&](Canvas& canvas) { canvas.Text(source.label, kSourceLabelUsb, kCaptionType, kActive); });
     }
-    skin.Add(Id::SourceLabelUsb, kSourceLabelUsb, On(kSurface),
-             [&](Canvas& canvas) { DrawSource(canvas, cell, kSources[kUsbButton], State::Normal); });
+    skin.Add(Id::SourceLabelUsb, kSourceLabelUsb, On(kSurface), [&](Canvas& canvas) {
+        DrawSource(canvas, cell, SourceLegend(source_button::Usb), State::Normal);
+    });
 
     constexpr Rect kTypePopup = FrameOf(Id::AudioTypePopup);
     skin.Add(Id::AudioTypePopup, kTypePopup, On(kGround), [&](Canvas& canvas) {
         canvas.Box(kTypePopup, kSurface, kHairline, kPanelRadius);
         canvas.Text("오디오 선택", Rows(kTypePopup, 16, 40), kHeadingType, kInk);
-        for (int i = 0; i < std::ssize(kSources); ++i)
-            DrawSource(canvas, {80 + i % 3 * 155, 72 + i / 3 * 84, cell.width, cell.height}, kSources.at(i),
+        for (const auto& [i, source] : kSources)
+            DrawSource(canvas, {80 + i % 3 * 155, 72 + i / 3 * 84, cell.width, cell.height}, source,
                        State::Normal);
     });
 }
@@ -104,16 +116,16 @@ void DrawMenuButton(Canvas& canvas, const Rect& cell, const Legend& legend, Stat
     canvas.Text(legend.label, Rows(cell, 51, 22), {17}, InkOn(state));
 }
 
-void AddMenu(Skin& skin, Id panel, Id litButtons, std::string_view title,
-             const std::vector<Legend>& legends) {
+/// The lit buttons are drawn in the place of the first, and each unlit one in the place of its frame.
+void AddMenu(Skin& skin, Id panel, Id litButtons, std::string_view title, ByFrame<Legend> legends) {
     skin.Add(panel, kPanel, On(kGround), [&](Canvas& canvas) {
         DrawTitledPanel(canvas, title);
-        for (std::size_t i = 0; i < legends.size(); ++i)
-            DrawMenuButton(canvas, kMenuButtons.at(i), legends[i], State::Normal);
+        for (const auto& [frame, legend] : legends)
+            DrawMenuButton(canvas, kMenuButtons.at(frame), legend, State::Normal);
     });
-    skin.AddFrames(litButtons, kMenuButtons[0], On(kSurface), [&](Canvas& canvas, int frame) {
-        DrawMenuButton(canvas, kMenuButtons[0], legends.at(frame), State::Lit);
-    });
+    for (const auto& [frame, legend] : legends)
+        skin.Add(litButtons, frame, kMenuButtons[0], On(kSurface),
+                 [&](Canvas& canvas) { DrawMenuButton(canvas, kMenuButtons[0], legend, State::Lit); });
 }
 
 // Soft keys
@@ -179,16 +191,16 @@ void AddMenus(Skin& skin) {
     AddBands(skin);
     AddSources(skin);
     AddMenu(skin, Id::PhoneMenuPopup, Id::PhoneMenuButtonsLit, "폰 메뉴",
-            {{"번호로 걸기", icon::kKeys},
-             {"최근 통화 목록", icon::kHistory},
-             {"전화번호부", icon::kContacts},
-             {"폰 설정", icon::kSliders}});
+            {{phone_menu::DialNumber, {"번호로 걸기", icon::kKeys}},
+             {phone_menu::RecentCalls, {"최근 통화 목록", icon::kHistory}},
+             {phone_menu::Phonebook, {"전화번호부", icon::kContacts}},
+             {phone_menu::PhoneSetup, {"폰 설정", icon::kSliders}}});
     AddMenu(skin, Id::SetupMenuPanel, Id::SetupCategoryButtons, "설정",
-            {{"화면", icon::kScreen},
-             {"사운드", icon::kSpeaker},
-             {"시계/날짜", icon::kClock},
-             {"폰", icon::kHandset},
-             {"시스템", icon::kSliders}});
+            {{setup_category::Display, {"화면", icon::kScreen}},
+             {setup_category::Sound, {"사운드", icon::kSpeaker}},
+             {setup_category::ClockDate, {"시계/날짜", icon::kClock}},
+             {setup_category::Phone, {"폰", icon::kHandset}},
+             {setup_category::System, {"시스템", icon::kSliders}}});
     AddSoftKeyBars(skin);
 }
 

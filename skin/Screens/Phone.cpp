@@ -46,12 +46,13 @@ void DrawKeypad(Canvas& canvas, State state) {
 void AddCallKeys(Skin& skin) {
     const Rect frame = FrameOf(Id::HandsetButtons);
     const Rect face = FaceOf(Rows(frame, 0, kKeypadCells[0].height));
-    for (const State state : kNormalAndLit)
-        skin.Add(Id::HandsetButtons, frame, On(kSurface),
+    for (const auto& [index, state] :
+         ByFrame<State>{{handset_button::Unlit, State::Normal}, {handset_button::Lit, State::Lit}})
+        skin.Add(Id::HandsetButtons, index, frame, On(kSurface),
                  [&](Canvas& canvas) { DrawButton(canvas, face, "휴대폰\n전환", state, {13}); });
 
-    const auto addMute = [&](State state, Color mark, bool muted) {
-        skin.Add(Id::MicMuteButtons, frame, On(kSurface), [&](Canvas& canvas) {
+    const auto addMute = [&](int index, State state, Color mark, bool muted) {
+        skin.Add(Id::MicMuteButtons, index, frame, On(kSurface), [&](Canvas& canvas) {
             const Rect microphone = Columns(face, 10, 28);
             DrawFace(canvas, face, state);
             canvas.Draw(icon::kMicrophone, microphone, 24, InkOn(state));
@@ -60,15 +61,16 @@ void AddCallKeys(Skin& skin) {
             canvas.Box({face.x + 42, face.y + 12, 14, 14}, mark, kGround, 7, 2);
         });
     };
-    addMute(State::Normal, kUnlit, false);
-    addMute(State::Lit, kBlue, true);
-    addMute(State::Lit, kRed, false);
+    addMute(mic_mute::Unlit, State::Normal, kUnlit, false);
+    addMute(mic_mute::LitBlue, State::Lit, kBlue, true);
+    addMute(mic_mute::LitRed, State::Lit, kRed, false);
 }
 
 void AddContactCallButtons(Skin& skin) {
     const Rect box = kContactCallButtons[0];
-    for (const State state : {State::Lit, State::Normal})
-        skin.Add(Id::CallButtons, box, KeyedOn(kSurface), [&](Canvas& canvas) {
+    for (const auto& [frame, state] :
+         ByFrame<State>{{call_button::Lit, State::Lit}, {call_button::Unlit, State::Normal}})
+        skin.Add(Id::CallButtons, frame, box, KeyedOn(kSurface), [&](Canvas& canvas) {
             DrawFace(canvas, Inset(box, 1, 3), state);
             canvas.Draw(icon::kHandset, Columns(box, 12, 22), 20, state == State::Lit ? kDarkInk : kGreen);
             canvas.Text("통화", Columns(box, 36, 44), kLabelType, InkOn(state));
@@ -79,8 +81,9 @@ void AddDownload(Skin& skin) {
     const auto drawDot = [](Canvas& canvas, const Rect& box, double radius, Color color) {
         canvas.Dot(box.x + box.width / 2.0, box.y + box.height / 2.0, radius, color);
     };
-    for (const Icon& target : {icon::kHistory, icon::kContacts})
-        skin.Add(Id::DownloadPictures, kDownloadPicture, On(kSurface), [&](Canvas& canvas) {
+    for (const auto& [frame, target] : ByFrame<Icon>{{download_picture::RecentCalls, icon::kHistory},
+                                                     {download_picture::Phonebook, icon::kContacts}})
+        skin.Add(Id::DownloadPictures, frame, kDownloadPicture, On(kSurface), [&](Canvas& canvas) {
             canvas.Draw(icon::kMobile, Columns(kDownloadPicture, 2, 42), 42, kInk);
             canvas.Draw(target, Columns(kDownloadPicture, kDownloadPicture.width - 43, 42), 40, kInk);
             for (const Rect& dot : kDownloadDots)
@@ -102,10 +105,13 @@ void AddPhone(Skin& skin) {
     AddCallKeys(skin);
     AddContactCallButtons(skin);
     AddDownload(skin);
-    AddWords(skin, Id::MicVolumeHint, On(kSurface), kCaptionType, kSoftInk, Align::Right,
-             {"마이크 음량 ▼ SEEK ▲"});
+    AddWord(skin, Id::MicVolumeHint, On(kSurface), kCaptionType, kSoftInk, Align::Right,
+            "마이크 음량 ▼ SEEK ▲");
     AddWords(skin, Id::StatusCaptions, On(kSurface), kCaptionType, kSoftInk, Align::Left,
-             {"연결 중입니다.", "연결되었습니다.", "다운로드 중입니다.", "연결이 해제되었습니다."});
+             {{status_caption::Connecting, "연결 중입니다."},
+              {status_caption::Connected, "연결되었습니다."},
+              {status_caption::Downloading, "다운로드 중입니다."},
+              {status_caption::Disconnected, "연결이 해제되었습니다."}});
 }
 
 } // namespace skin

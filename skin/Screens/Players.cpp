@@ -34,8 +34,9 @@ void AddRadio(Skin& skin) {
     AddPresets(skin, Id::PresetsLeftLit, kPresetRowsLeft, 1, State::Lit);
     AddPresets(skin, Id::PresetsRight, kPresetRowsRight, 4, State::Normal);
     AddPresets(skin, Id::PresetsRightLit, kPresetRowsRight, 4, State::Lit);
-    for (const std::string_view label : {"SEEK", "SCAN", "AUTO"})
-        skin.Add(Id::ScanIcons, kScanIcon, On(kSurface),
+    for (const auto& [frame, label] : ByFrame<std::string_view>{
+             {scan_icon::Seek, "SEEK"}, {scan_icon::Scan, "SCAN"}, {scan_icon::AutoStore, "AUTO"}})
+        skin.Add(Id::ScanIcons, frame, kScanIcon, On(kSurface),
                  [&](Canvas& canvas) { DrawChip(canvas, Rows(kScanIcon, 2, 21), label, kActive, kSurface); });
 }
 
@@ -44,34 +45,36 @@ void AddPlayModes(Skin& skin) {
         Icon order;
         Legend scope; ///< a word or an icon
     };
-    constexpr std::array<PlayMode, 6> kModes{{{icon::kRepeat, {"1"}},
-                                              {icon::kRepeat, {"", icon::kFolder}},
-                                              {icon::kShuffle, {"", icon::kFolder}},
-                                              {icon::kShuffle, {"ALL"}},
-                                              {icon::kShuffle, {"", icon::kRepeat}},
-                                              {icon::kShuffle, {""}}}};
-    skin.AddFrames(Id::PlayModeIcons, kPlayModeIcon, On(kSurface), [&](Canvas& canvas, int frame) {
-        const PlayMode& mode = kModes.at(frame);
-        const Rect line = Rows(kPlayModeIcon, 2, 21);
-        canvas.Draw(mode.order, Columns(line, 2, 24), 20, kActive);
-        canvas.Draw(mode.scope.icon, Columns(line, 28, 24), 20, kActive);
-        canvas.Text(mode.scope.label, Columns(line, 28, 28), kCaptionType, kActive, Align::Left);
-    });
+    const ByFrame<PlayMode> kModes{{play_mode::RepeatOne, {icon::kRepeat, {"1"}}},
+                                   {play_mode::FolderRepeat, {icon::kRepeat, {"", icon::kFolder}}},
+                                   {play_mode::FolderRandom, {icon::kShuffle, {"", icon::kFolder}}},
+                                   {play_mode::AllRandom, {icon::kShuffle, {"ALL"}}},
+                                   {play_mode::RandomRepeat, {icon::kShuffle, {"", icon::kRepeat}}},
+                                   {play_mode::Random, {icon::kShuffle, {""}}}};
+    for (const auto& [frame, mode] : kModes)
+        skin.Add(Id::PlayModeIcons, frame, kPlayModeIcon, On(kSurface), [&](Canvas& canvas) {
+            const Rect line = Rows(kPlayModeIcon, 2, 21);
+            canvas.Draw(mode.order, Columns(line, 2, 24), 20, kActive);
+            canvas.Draw(mode.scope.icon, Columns(line, 28, 24), 20, kActive);
+            canvas.Text(mode.scope.label, Columns(line, 28, 28), kCaptionType, kActive, Align::Left);
+        });
 }
 
 void AddCovers(Skin& skin) {
     skin.Add(Id::CoverFrame, kCoverFrame, On(kSurface),
              [](Canvas& canvas) { canvas.Fill(Inset(kAlbumArt, -2, -2), kHairline, 3); });
-    constexpr std::array kCovers{icon::kNote, icon::kUsbStick, icon::kDisc, icon::kDisc};
-    constexpr int kMyMusicCover = 2;
-    skin.AddFrames(Id::DefaultCovers, kAlbumArt, On(kControl), [&](Canvas& canvas, int frame) {
-        canvas.Draw(kCovers.at(frame), kAlbumArt, 58, kSoftInk);
-        if (frame == kMyMusicCover) {
-            const Rect corner{kAlbumArt.x + 54, kAlbumArt.y + 56, 36, 32};
-            canvas.Fill(corner, kControl, kControlRadius);
-            canvas.Draw(icon::kFolder, corner, 32, kActive);
-        }
-    });
+    for (const auto& [frame, cover] : ByFrame<Icon>{{default_cover::Note, icon::kNote},
+                                                    {default_cover::UsbStick, icon::kUsbStick},
+                                                    {default_cover::Library, icon::kDisc},
+                                                    {default_cover::Disc, icon::kDisc}})
+        skin.Add(Id::DefaultCovers, frame, kAlbumArt, On(kControl), [&](Canvas& canvas) {
+            canvas.Draw(cover, kAlbumArt, 58, kSoftInk);
+            if (frame == default_cover::Library) {
+                const Rect corner{kAlbumArt.x + 54, kAlbumArt.y + 56, 36, 32};
+                canvas.Fill(corner, kControl, kControlRadius);
+                canvas.Draw(icon::kFolder, corner, 32, kActive);
+            }
+        });
 }
 
 void DrawSpinner(Canvas& canvas, int frame) {
@@ -88,15 +91,21 @@ void DrawSpinner(Canvas& canvas, int frame) {
 }
 
 void AddPlayback(Skin& skin) {
-    AddIcons(skin, Id::MuteIcon, KeyedOn(kSurface), 22, kRed, {icon::kMute});
-    AddIcons(skin, Id::FolderDiscIcons, On(kSurface), 18, kSoftInk, {icon::kFolder, icon::kDisc});
-    AddIcons(skin, Id::ArtistIcon, On(kSurface), 18, kSoftInk, {icon::kPerson});
+    AddIcon(skin, Id::MuteIcon, KeyedOn(kSurface), 22, kRed, icon::kMute);
+    AddIcons(skin, Id::FolderDiscIcons, On(kSurface), 18, kSoftInk,
+             {{folder_disc::Folder, icon::kFolder}, {folder_disc::Disc, icon::kDisc}});
+    AddIcon(skin, Id::ArtistIcon, On(kSurface), 18, kSoftInk, icon::kPerson);
     AddIcons(skin, Id::PlayStateIcons, On(kSurface), 20, kActive,
-             {icon::kPlay, icon::kPause, icon::kStop, icon::kRewind, icon::kForward});
+             {{play_state::Play, icon::kPlay},
+              {play_state::Pause, icon::kPause},
+              {play_state::Stop, icon::kStop},
+              {play_state::Rewind, icon::kRewind},
+              {play_state::Forward, icon::kForward}});
     AddDigits(skin, Id::TrackNumberDigits, KeyedOn(kSurface), {9, '/', kSoftInk});
     AddDigits(skin, Id::PlayTimeDigits, KeyedOn(kSurface), {12, ':'});
-    for (const Color color : {kHairline, kActive})
-        skin.Add(Id::ProgressBar, kProgressBar, On(kSurface),
+    for (const auto& [frame, color] :
+         ByFrame<Color>{{progress_bar::Track, kHairline}, {progress_bar::Fill, kActive}})
+        skin.Add(Id::ProgressBar, frame, kProgressBar, On(kSurface),
                  [&](Canvas& canvas) { canvas.Fill(Rows(kProgressBar, 1, 6), color, 3); });
 }
 
@@ -110,8 +119,9 @@ void AddPlayers(Skin& skin) {
     AddPlayModes(skin);
     AddCovers(skin);
     skin.AddFrames(Id::Spinner, kSpinner, On(kSurface), DrawSpinner);
-    for (const Icon& source : {icon::kJackLying, icon::kBluetooth})
-        skin.Add(Id::SourcePicture, kSourcePicture, On(kSurface), [&](Canvas& canvas) {
+    for (const auto& [frame, source] :
+         ByFrame<Icon>{{source_picture::Aux, icon::kJackLying}, {source_picture::BtAudio, icon::kBluetooth}})
+        skin.Add(Id::SourcePicture, frame, kSourcePicture, On(kSurface), [&](Canvas& canvas) {
             canvas.Box(Inset(kSourcePicture, 11, 2), kGround, kHairline, 57, 2);
             canvas.Draw(source, kSourcePicture, 64, kActive);
         });

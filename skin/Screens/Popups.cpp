@@ -11,7 +11,7 @@ using namespace layout;
 void AddSingleButton(Skin& skin, Id id, std::string_view label, Type type = kButtonType) {
     constexpr double kRadius = 2;
     skin.AddFrames(id, kSingleButton, On(kGround), [&](Canvas& canvas, int frame) {
-        const State state = frame == 0 ? State::Lit : State::Normal;
+        const State state = frame == popup_button::Lit ? State::Lit : State::Normal;
         canvas.Fill(kSingleButton, state == State::Lit ? kLit : kControl, kRadius);
         canvas.Text(label, kSingleButton, type, InkOn(state));
     });
@@ -27,7 +27,10 @@ void AddButtonRow(Skin& skin, Id normal, Id lit, std::initializer_list<std::stri
 void AddMessagePopup(Skin& skin) {
     skin.Add(Id::PanelDark, kTallPanel, On(kGround),
              [](Canvas& canvas) { canvas.Box(kTallPanel, kGround, kUnlit, kPanelRadius); });
-    AddIcons(skin, Id::PopupIcons, On(kGround), 54, kLit, {icon::kWarning, icon::kQuestion, icon::kHandset});
+    AddIcons(skin, Id::PopupIcons, On(kGround), 54, kLit,
+             {{popup_icon::Notice, icon::kWarning},
+              {popup_icon::Question, icon::kQuestion},
+              {popup_icon::Handset, icon::kHandset}});
     AddSingleButton(skin, Id::ButtonOk, "확인");
     AddSingleButton(skin, Id::ButtonClose, "닫기");
     AddSingleButton(skin, Id::ButtonCancel, "취소");
@@ -46,7 +49,10 @@ void AddTrackInformation(Skin& skin) {
         canvas.Text("곡 정보", Columns(kInfoTitleBar, kInfoTexts[0].x - kInfoTitleBar.x, kInfoTexts[0].width),
                     kButtonType, kLit, Align::Left);
     });
-    AddIcons(skin, Id::TrackInfoIcons, On(kGround), 21, kActive, {icon::kDisc, icon::kPerson, icon::kNote});
+    AddIcons(skin, Id::TrackInfoIcons, On(kGround), 21, kActive,
+             {{track_info::Album, icon::kDisc},
+              {track_info::Artist, icon::kPerson},
+              {track_info::Title, icon::kNote}});
 }
 
 /// The icon stands at the left; the rest is centred over the buttons' columns.

@@ -22,10 +22,19 @@ void DrawBackground(Canvas& canvas);
 /// The climate panel's share of the background.
 void DrawUnlitClimate(Canvas& canvas);
 
-/// In the order of the frames.
-enum class Airflow { Face, Feet, FaceAndFeet, DefrostAndFeet, Defrost, DefrostAuto, Blank };
-void DrawAirflow(Canvas& canvas, const Rect& box, Airflow airflow);
+/// The full screen's source titles and the audio bar's source icons differ in the order of two frames and
+/// in how two names are written.
+struct SourceNames {
+    Type type;
+    Align align;
+    int phone;
+    int setup;
+    std::string_view btAudio;
+    std::string_view myMusic;
+    Color ground = kGround;
+};
+void AddSourceNames(Skin& skin, Id id, const SourceNames& names);
 
-inline constexpr int kFanLevels = 8;
+void DrawAirflow(Canvas& canvas, const Rect& box, airflow::Frame flow);
 
 } // namespace skin

@@ -132,7 +132,7 @@ void AddMarks(Skin& skin) {
         canvas.FillSharp(kCrossHairMark, kGround, kChipRadius);
         canvas.Box(Inset(kCrossHairMark, 1, 1), kActive, kInk, 3, 2);
     });
-    AddIcons(skin, Id::RadioDot, KeyedOn(kGround), 15, kActive, {{"", "O 12 12 10"}});
+    AddIcon(skin, Id::RadioDot, KeyedOn(kGround), 15, kActive, {"", "O 12 12 10"});
 }
 
 // Clock and date
@@ -141,6 +141,7 @@ struct Field {
     Rect box;
     std::string_view caption;
     Id lit;
+    int litFrame = 0; ///< of a lit picture that has more than one
 };
 
 void DrawField(Canvas& canvas, const Field& field, State state) {
@@ -158,7 +159,7 @@ void AddFieldPage(Skin& skin, Id id, const std::vector<Field>& fields, const Dra
     };
     AddPage(skin, id, page, {});
     for (const Field& field : fields)
-        skin.Add(field.lit, field.box, KeyedOn(kSurface),
+        skin.Add(field.lit, field.litFrame, field.box, KeyedOn(kSurface),
                  [&](Canvas& canvas) { DrawField(canvas, field, State::Lit); });
 }
 
@@ -174,22 +175,22 @@ void DrawWeekday(Canvas& canvas, const Rect& box) {
 
 void AddClockPages(Skin& skin) {
     AddFieldPage(skin, Id::TimeSetPanel,
-                 {{kTimeFields[0], "시", Id::TimeFieldsLit},
-                  {kTimeFields[1], "분", Id::TimeFieldsLit},
+                 {{kTimeFields[0], "시", Id::TimeFieldsLit, time_field::Hour},
+                  {kTimeFields[1], "분", Id::TimeFieldsLit, time_field::Minute},
                   {kTimeAmPmField, "", Id::ValueBoxLit}},
                  [](Canvas& canvas) { DrawColon(canvas, kTimeFields, kTimeTexts[0].y + 16); });
     AddFieldPage(skin, Id::DateSetPanel,
-                 {{kDateFields[0], "년", Id::DateFieldsLit},
-                  {kDateFields[1], "월", Id::DateFieldsLit},
-                  {kDateFields[2], "일", Id::DateFieldsLit}},
+                 {{kDateFields[0], "년", Id::DateFieldsLit, date_field::Year},
+                  {kDateFields[1], "월", Id::DateFieldsLit, date_field::Month},
+                  {kDateFields[2], "일", Id::DateFieldsLit, date_field::Day}},
                  [](Canvas& canvas) { DrawWeekday(canvas, Rows(Inset(kDateWeekdayText, -7, 0), -11, 43)); });
     AddFieldPage(skin, Id::ClockDateSetPanel,
-                 {{kClockSetTimeFields[0], "시", Id::ClockDateSetTimeLit},
-                  {kClockSetTimeFields[1], "분", Id::ClockDateSetTimeLit},
+                 {{kClockSetTimeFields[0], "시", Id::ClockDateSetTimeLit, time_field::Hour},
+                  {kClockSetTimeFields[1], "분", Id::ClockDateSetTimeLit, time_field::Minute},
                   {kClockSetAmPmField, "", Id::ClockDateSetAmPmLit},
-                  {kClockSetDateFields[0], "년", Id::ClockDateSetDateLit},
-                  {kClockSetDateFields[1], "월", Id::ClockDateSetDateLit},
-                  {kClockSetDateFields[2], "일", Id::ClockDateSetDateLit}},
+                  {kClockSetDateFields[0], "년", Id::ClockDateSetDateLit, date_field::Year},
+                  {kClockSetDateFields[1], "월", Id::ClockDateSetDateLit, date_field::Month},
+                  {kClockSetDateFields[2], "일", Id::ClockDateSetDateLit, date_field::Day}},
                  [](Canvas& canvas) {
                      canvas.Text("시계/날짜 설정", Rows(kPagePicture, 9, 22), kLabelType, kLit);
                      DrawColon(canvas, kClockSetTimeFields, kClockSetTimeFields[0].y + 29);

@@ -3,17 +3,16 @@
 
 #include "Corvane/AudioModes.h"
 #include "Corvane/Globals.h"
+#include "Corvane/VeltGUI/SetupItems.h"
 
 #include <utility>
 
 namespace {
 
-constexpr int kPhonebookDownloadItem = 3;
-
 bool IsAnimated(const AudioNormalInfo& info) {
     return modes::IsReading(info.audioDisplayMode) ||
            (info.audioDisplayMode == AUDIO_MODE_SETUP && info.setupCategory == SETUP_CATEGORY_PHONE &&
-            info.setupItem == kPhonebookDownloadItem);
+            info.setupItem == setup::Download);
 }
 
 /// Setup, the phone menu, popups and a mode's own soft keys have no room on a bar.

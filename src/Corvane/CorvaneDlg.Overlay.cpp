@@ -8,11 +8,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The full canvas is one bar taller than the screen; its top rows lie above the edge.
-constexpr platform::Rect kFullFrame{0, -48, 800, 528};
-constexpr platform::Rect kHiddenFrame{0, 480, 800, 480};
-constexpr platform::Rect kTopBarFrame{0, 0, 800, 48};
-constexpr platform::Rect kBottomBarFrame{0, 432, 800, 48};
+using layout::kBarCanvas;
+using layout::kDisplay;
+
+static_assert(kDisplay == platform::kScreen);
+constexpr platform::Rect kFullFrame =
+    layout::kFullCanvas.Translated(0, kDisplay.height - layout::kFullCanvas.height);
+constexpr platform::Rect kHiddenFrame = kDisplay.Translated(0, kDisplay.height);
+constexpr platform::Rect kTopBarFrame = kBarCanvas;
+constexpr platform::Rect kBottomBarFrame = kBarCanvas.Translated(0, kDisplay.height - kBarCanvas.height);
 
 /// By auto-hide index. Any other index means never.
 constexpr std::array<platform::Milliseconds, 3> kAutoHideDelays{3s, 5s, 7s};

@@ -10,8 +10,8 @@ namespace {
 constexpr platform::DialogTemplate kTemplate{.id = 102, .size = {400, 240}, .fontFace = {}, .controls = {}};
 constexpr int kIconResource = 128;
 
-constexpr platform::Size kCanvasSize{800, 528};
-constexpr platform::Size kBarSize{800, 48};
+constexpr platform::Size kCanvasSize = layout::kFullCanvas.GetSize();
+constexpr platform::Size kBarSize = layout::kBarCanvas.GetSize();
 
 constexpr platform::Milliseconds kClockPeriod{20'000};
 constexpr platform::Milliseconds kAnimationPeriod{500};

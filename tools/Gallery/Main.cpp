@@ -1,6 +1,7 @@
 // Feeds each scene of a scene file through the link, the overlay and its painters, and takes a picture of
 // what the driver then sees. Usage: Gallery SCENES FOLDER
 #include "Corvane/NaviMessages.h"
+#include "Corvane/VeltGUI/LayoutMain.h"
 #include "ModuleSim/Module.h"
 #include "Pictures.h"
 #include "SceneBook.h"
@@ -97,7 +98,7 @@ public:
         const bool dialog = SystemDialog() != nullptr;
         if (frame.IsEmpty() && !dialog)
             std::cout << file.filename().string() << ": the overlay is hidden\n";
-        const bool bar = !dialog && frame.height == 48;
+        const bool bar = !dialog && frame.height == layout::kBarCanvas.height;
         WritePng(screen, bar ? frame.Intersected(screen.Bounds()) : screen.Bounds(), file);
     }
 

@@ -31,7 +31,8 @@ AudioSource SourceOfMode(int mode) {
 }
 
 int SourceNameFrame(int mode, int band, int phoneFrame, int setupFrame) {
-    enum Frame { None = -1, Cd = 0, IPod = 1, Am = 3, Usb = 6, Aux = 7, BtAudio = 10, MyMusic = 11 };
+    using namespace source_name;
+    constexpr int None = -1;
     switch (SourceOfMode(mode)) {
     case AudioSource::Radio:
         return InRange(band, RADIO_BAND_AM, RADIO_BAND_FM2) ? Am + (band - RADIO_BAND_AM) : None;

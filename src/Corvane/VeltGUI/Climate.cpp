@@ -9,8 +9,9 @@ namespace climate {
 
 int AirflowFrame(int airflowMode) {
     // The unit counts "face and feet" before "feet", the pictures the other way round.
-    constexpr std::array kFrames{0, 2, 1, 3, 4, 5};
-    return painting::InRange(airflowMode, 1, kFrames.size()) ? kFrames[airflowMode - 1] : kBlankAirflowFrame;
+    using namespace airflow;
+    constexpr std::array kFrames{Face, FaceAndFeet, Feet, DefrostAndFeet, Defrost, DefrostAuto};
+    return painting::InRange(airflowMode, 1, kFrames.size()) ? kFrames[airflowMode - 1] : Blank;
 }
 
 std::u16string TenthsText(double value) {

@@ -1,15 +1,12 @@
 // How the climate panel and the climate bar both read the climate unit's state.
 #pragma once
 
+#include "Corvane/VeltGUI/SkinPictures.h"
 #include "Tesmar/Include/TesmarRecords.h"
 
 #include <string>
 
 namespace climate {
-
-inline constexpr int kBlankAirflowFrame = 6;
-
-enum AutoDualFrame { AutoFrame, DualFrame };
 
 /// In these two modes the unit's own display is dark.
 constexpr bool IsBlank(const AHUModeInfo& info) {
@@ -22,7 +19,7 @@ int AirflowFrame(int airflowMode);
 std::u16string TenthsText(double value);
 
 /// How a set temperature is shown. High and Low are also frames.
-enum Reading { High, Low, Number, Nothing };
+enum Reading { High = high_low::High, Low = high_low::Low, Number = high_low::Count, Nothing };
 
 /// `unitFlag` is 0 for Celsius and 1 for Fahrenheit.
 Reading ReadingOf(double degrees, int unitFlag);

@@ -28,7 +28,7 @@ void CDrawMain::DrawAHUSmall(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUSmallAirflowBlank(CDC& dc) {
-    CopyFrame(dc, m_bmpAhuBarAirflow, g_rcAhuSmall.airflow, climate::kBlankAirflowFrame);
+    CopyFrame(dc, m_bmpAhuBarAirflow, g_rcAhuSmall.airflow, airflow::Blank);
 }
 
 void CDrawMain::DrawAHUSmallAirflow(CDC& dc) {
@@ -38,11 +38,10 @@ void CDrawMain::DrawAHUSmallAirflow(CDC& dc) {
 
 void CDrawMain::DrawAHUSmallIntake(CDC& dc) {
     DEBUGCHK(m_store);
-    enum Frame { FreshAir, Recirculation };
     constexpr int kRecirculating = 2;
-    if (climate::AirflowFrame(Climate().airflowMode) != climate::kBlankAirflowFrame)
+    if (climate::AirflowFrame(Climate().airflowMode) != airflow::Blank)
         CopyFrame(dc, m_bmpAhuBarIntake, g_rcAhuSmall.intake,
-                  Climate().intakeMode == kRecirculating ? Recirculation : FreshAir);
+                  Climate().intakeMode == kRecirculating ? intake::Recirculation : intake::FreshAir);
 }
 
 void CDrawMain::DrawAHUSmallFanSpeed(CDC& dc) {
@@ -59,13 +58,13 @@ void CDrawMain::DrawAHUSmallAirConditioner(CDC& dc) {
 void CDrawMain::DrawAHUSmallAuto(CDC& dc) {
     DEBUGCHK(m_store);
     if (Climate().autoMode == 1)
-        CopyFrame(dc, m_bmpAhuBarAutoDual, g_rcAhuSmall.autoMode, climate::AutoFrame);
+        CopyFrame(dc, m_bmpAhuBarAutoDual, g_rcAhuSmall.autoMode, auto_dual::Auto);
 }
 
 void CDrawMain::DrawAHUSmallDual(CDC& dc) {
     DEBUGCHK(m_store);
     if (Climate().dual == 1)
-        CopyFrame(dc, m_bmpAhuBarAutoDual, g_rcAhuSmall.dual, climate::DualFrame);
+        CopyFrame(dc, m_bmpAhuBarAutoDual, g_rcAhuSmall.dual, auto_dual::Dual);
 }
 
 void CDrawMain::DrawAHUSmallDriverTempPanel(CDC& dc) {

@@ -70,7 +70,7 @@ void CDrawMain::DrawAHUDecimalValueAudioOff(CDC& dc) {
 }
 
 void CDrawMain::DrawAHUAirflowBlank(CDC& dc) {
-    CopyFrame(dc, m_bmpAhuAirflow, g_rcAhu.airflow, climate::kBlankAirflowFrame);
+    CopyFrame(dc, m_bmpAhuAirflow, g_rcAhu.airflow, airflow::Blank);
 }
 
 void CDrawMain::DrawAHUAirflow(CDC& dc) {
@@ -118,18 +118,19 @@ void CDrawMain::DrawAHUAirConditioner(CDC& dc) {
 void CDrawMain::DrawAHUAuto(CDC& dc) {
     DEBUGCHK(m_store);
     if (Climate().autoMode == 1)
-        CopyFrame(dc, m_bmpAhuAutoDual, g_rcAhu.autoMode, climate::AutoFrame);
+        CopyFrame(dc, m_bmpAhuAutoDual, g_rcAhu.autoMode, auto_dual::Auto);
 }
 
 void CDrawMain::DrawAHUDual(CDC& dc) {
     DEBUGCHK(m_store);
     if (Climate().dual == 1)
-        CopyFrame(dc, m_bmpAhuAutoDual, g_rcAhu.dual, climate::DualFrame);
+        CopyFrame(dc, m_bmpAhuAutoDual, g_rcAhu.dual, auto_dual::Dual);
 }
 
 void CDrawMain::DrawAHUAirCleaning(CDC& dc) {
     DEBUGCHK(m_store);
-    enum Frame { Blank, Clean, Ion };
+    using namespace air_cleaning;
+    // The unit counts its states as the picture counts its frames.
     const int state = Climate().airCleaning;
     CopyFrame(dc, m_bmpAhuAirCleaning, g_rcAhu.airCleaning, InRange(state, Clean, Ion) ? state : Blank);
 }

@@ -13,7 +13,7 @@ std::u16string TwelveHourText(const platform::LocalTime& time) {
 }
 
 int AmPmFrame(const platform::LocalTime& time) {
-    return time.hour / 12;
+    return am_pm::Am + time.hour / 12;
 }
 
 std::u16string_view WeekdayName(int dayOfWeek) {

@@ -1,21 +1,19 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
-#include "Corvane/VeltGUI/ListIcons.h"
 #include "Corvane/VeltGUI/Painting.h"
 
 using namespace painting;
 
 namespace {
 
-enum TitleIcon { FolderTitle, ListTitle, DiscTitle };
-
 int RowIcon(const CLumo422StringData& page, int row, int otherRowsIcon) {
     return page.m_nAttributes[ATTRIBUTE_CURRENT] == row + 1 ? list_icon::Playing : otherRowsIcon;
 }
 
 int IPodIcon(int itemType) {
-    constexpr std::array kIcons{26, 14, 18, 22, 6, 30, 34, 38};
-    return InRange(itemType, 1, kIcons.size()) ? kIcons[itemType - 1] : list_icon::Unknown;
+    using namespace list_kind;
+    constexpr std::array kKinds{List, Person, Disc, Tag, Note, Pen, Book, Broadcast};
+    return InRange(itemType, 1, kKinds.size()) ? row_icon::Of(kKinds[itemType - 1]) : list_icon::Unknown;
 }
 
 struct InfoPage {
@@ -33,27 +31,27 @@ constexpr InfoPage kInfoPages[] = {
 } // namespace
 
 void CDrawMain::DrawCDList(CDC& dc) {
-    DrawMediaList(dc, PAGE_422_CD_LIST, DiscTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_CD_LIST, list_title::Disc, list_icon::Track);
 }
 
 void CDrawMain::DrawMP3List(CDC& dc) {
-    DrawMediaList(dc, PAGE_422_MP3_LIST, FolderTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_MP3_LIST, list_title::Folder, list_icon::Track);
 }
 
 void CDrawMain::DrawMP3List2(CDC& dc) {
-    DrawMediaList(dc, PAGE_422_MP3_LIST2, FolderTitle, list_icon::Folder);
+    DrawMediaList(dc, PAGE_422_MP3_LIST2, list_title::Folder, list_icon::Folder);
 }
 
 void CDrawMain::DrawUSBList(CDC& dc) {
-    DrawMediaList(dc, PAGE_422_USB_LIST, FolderTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_USB_LIST, list_title::Folder, list_icon::Track);
 }
 
 void CDrawMain::DrawUSBList2(CDC& dc) {
-    DrawMediaList(dc, PAGE_422_USB_LIST2, FolderTitle, list_icon::Folder);
+    DrawMediaList(dc, PAGE_422_USB_LIST2, list_title::Folder, list_icon::Folder);
 }
 
 void CDrawMain::DrawMyMusicList(CDC& dc) {
-    DrawMediaList(dc, PAGE_422_MYMUSIC_LIST, ListTitle, list_icon::Track);
+    DrawMediaList(dc, PAGE_422_MYMUSIC_LIST, list_title::List, list_icon::Track);
 }
 
 void CDrawMain::DrawMyMusicEditList(CDC& dc) {
@@ -61,7 +59,7 @@ void CDrawMain::DrawMyMusicEditList(CDC& dc) {
     DrawListPagePanel(dc);
     if (page.m_nLineCount < 2)
         return;
-    DrawListTitle(dc, page.GetLine(0), ListTitle, ListPosition());
+    DrawListTitle(dc, page.GetLine(0), list_title::List, ListPosition());
     DrawListBody(dc, page, [&](Text text, int row, bool lit) {
         DrawListRowText(dc, text, row, lit);
         DrawListRowIcons(dc, row, RowIcon(page, row, list_icon::Track));
@@ -71,7 +69,7 @@ void CDrawMain::DrawMyMusicEditList(CDC& dc) {
 
 void CDrawMain::DrawIPodList(CDC& dc) {
     const CLumo422StringData& page = Page(PAGE_422_IPOD_LIST);
-    if (!DrawMediaListHead(dc, page, FolderTitle))
+    if (!DrawMediaListHead(dc, page, list_title::Folder))
         return;
     DrawListBody(dc, page, [&](Text text, int row, bool lit) {
         DrawListRowText(dc, text, row, lit);

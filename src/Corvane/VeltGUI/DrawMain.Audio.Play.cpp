@@ -8,10 +8,9 @@ using platform::Format;
 
 namespace {
 
-enum Cover { NoteCover, UsbCover, LibraryCover, DiscCover };
+using Cover = default_cover::Frame;
 
 constexpr int kPlayStateScan = 6;
-constexpr int kTrackScanFrame = 1;
 constexpr TextForm kHint{20, kMessageGrey, TextAlign::Center};
 
 } // namespace
@@ -34,7 +33,7 @@ struct CDrawMain::Player {
 void CDrawMain::DrawCDPlay(CDC& dc) {
     const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
     DrawFolderLine(dc, false, Format(u"트랙 %02d", disc.trackOrTotal));
-    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, DiscCover});
+    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, default_cover::Disc});
     if (Mode() == AUDIO_MODE_CD_PLAY2) {
         const CTextPage& page = Page(PAGE_CAN_CD_TEXT);
         if (page.m_nLineCount < 3)
@@ -48,7 +47,7 @@ void CDrawMain::DrawCDPlay(CDC& dc) {
 void CDrawMain::DrawMP3Play(CDC& dc) {
     const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
     DrawTrackNumber(dc, disc.trackOrTotal);
-    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, DiscCover});
+    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, default_cover::Disc});
     if (Mode() == AUDIO_MODE_MP3_PLAY)
         DrawFileLines(dc, Page(PAGE_CAN_MP3_FILE));
     else
@@ -58,7 +57,7 @@ void CDrawMain::DrawMP3Play(CDC& dc) {
 void CDrawMain::DrawUSBPlay(CDC& dc) {
     const AudioUSBPlayInfo& usb = *m_store->GetAudioUSBPlayInfo();
     DrawTrackNumber(dc, usb.trackOrProgress);
-    DrawPlayer(dc, {usb, usb.progress, PAGE_422_USB_TRACK, UsbCover});
+    DrawPlayer(dc, {usb, usb.progress, PAGE_422_USB_TRACK, default_cover::UsbStick});
     if (Mode() == AUDIO_MODE_USB_PLAY)
         DrawFileLines(dc, Page(PAGE_CAN_USB_FILE));
     else
@@ -68,7 +67,7 @@ void CDrawMain::DrawUSBPlay(CDC& dc) {
 void CDrawMain::DrawIPodPlay(CDC& dc) {
     const AudioIPODPlayInfo& ipod = *m_store->GetAudioIPODPlayInfo();
     DrawTrackOfTotal(dc, ipod.trackOrProgress, ipod.trackOrTotal);
-    DrawPlayer(dc, {ipod, ipod.progress, PAGE_422_IPOD_TRACK, NoteCover});
+    DrawPlayer(dc, {ipod, ipod.progress, PAGE_422_IPOD_TRACK, default_cover::Note});
     DrawTagLines(dc, Page(PAGE_CAN_IPOD_TAGS));
 }
 
@@ -77,7 +76,7 @@ void CDrawMain::DrawMyMusicPlay(CDC& dc) {
     if (page.m_nLineCount < 2)
         return;
     const AudioMyMusicPlayInfo& music = *m_store->GetAudioMyMusicPlayInfo();
-    DrawPlayer(dc, {music, music.progress, PAGE_422_MYMUSIC_TRACK, LibraryCover});
+    DrawPlayer(dc, {music, music.progress, PAGE_422_MYMUSIC_TRACK, default_cover::Library});
     DrawArtistLine(dc, page.GetLine(0));
     DrawTitleLine(dc, page.GetLine(1));
     DrawTrackOfTotal(dc, music.trackOrProgress, music.trackOrTotal);
@@ -94,7 +93,7 @@ void CDrawMain::DrawBTAudio(CDC& dc) {
     const CTextPage& page = Page(PAGE_CAN_BT_AUDIO);
     if (page.m_nLineCount < 2)
         return;
-    DrawDefaultCover(dc, NoteCover);
+    DrawDefaultCover(dc, default_cover::Note);
     DrawTitleLine(dc, page.GetLine(0));
     DrawArtistLine(dc, page.GetLine(1));
     DrawVoiceRecognitionIcon(dc);
@@ -104,7 +103,7 @@ void CDrawMain::DrawBTAudio(CDC& dc) {
 void CDrawMain::DrawPlayer(CDC& dc, const Player& player) {
     const AudioSource source = SourceOfMode(Mode());
     if (player.state == kPlayStateScan && source != AudioSource::IPod)
-        DrawScanIcon(dc, kTrackScanFrame);
+        DrawScanIcon(dc, scan_icon::Scan);
     else
         DrawPlayStateIcon(dc, player.state);
     DrawPlayModeIcon(dc, player.repeatMode);

@@ -20,8 +20,8 @@ int FourDigits(int number) {
 } // namespace
 
 void CDrawMain::DrawFolderLine(CDC& dc, bool isFolder, Text text) {
-    enum Icon { Folder, Disc };
-    CopyFrame(dc, m_bmpFolderDiscIcons, layout::kFolderIcon, isFolder ? Folder : Disc);
+    CopyFrame(dc, m_bmpFolderDiscIcons, layout::kFolderIcon,
+              isFolder ? folder_disc::Folder : folder_disc::Disc);
     DrawText(dc, kDetailLine, layout::kFolderLine, text);
 }
 
@@ -46,8 +46,7 @@ void CDrawMain::DrawTrackNumber(CDC& dc, int number) {
 
 void CDrawMain::DrawPlayStateIcon(CDC& dc, int state) {
     // The picture has play before pause, and then follows the states.
-    enum Icon { Play, Pause };
-    const int frame = state == Paused ? Pause : state == Playing ? Play : state - 1;
+    const int frame = state == Paused ? play_state::Pause : state == Playing ? play_state::Play : state - 1;
     CopyFrame(dc, m_bmpPlayStateIcons, layout::kPlayStateIcon, frame);
 }
 
@@ -65,12 +64,11 @@ void CDrawMain::DrawPlayTime(CDC& dc, Text time) {
 }
 
 void CDrawMain::DrawPlayProgress(CDC& dc, int value, int state) {
-    enum Row { Track, Fill };
     // While the player is stopped the value counts in steps of three percent. Only the fill has to stay
     // on its track; the figure says what came.
     const int percent = state == Stopped ? 3 * value : value;
-    CopyFrame(dc, m_bmpProgressBar, layout::kProgressBar, Track);
-    CopyFrame(dc, m_bmpProgressBar, FilledPart(layout::kProgressBar, percent, 100), Fill);
+    CopyFrame(dc, m_bmpProgressBar, layout::kProgressBar, progress_bar::Track);
+    CopyFrame(dc, m_bmpProgressBar, FilledPart(layout::kProgressBar, percent, 100), progress_bar::Fill);
     if (state == Stopped)
         DrawText(dc, {16, {255, 180, 0}}, layout::kProgressText, Format(u"%d%%", percent));
 }

@@ -6,30 +6,27 @@ using namespace painting;
 
 namespace {
 
-enum BandButton { Fm1Button, Fm2Button, AmButton };
-enum SourceButton { NoButton = -1, CdButton, UsbButton, AuxButton, MyMusicButton, BtAudioButton };
-
-/// The USB button's face while an iPod is on the port.
-constexpr int kIPodFrame = 5;
+// A button's frames are numbered as the buttons are.
 
 int ButtonOfBand(int band) {
     switch (band) {
-    case RADIO_BAND_AM: return AmButton;
-    case RADIO_BAND_FM2: return Fm2Button;
-    default: return Fm1Button;
+    case RADIO_BAND_AM: return band_button::Am;
+    case RADIO_BAND_FM2: return band_button::Fm2;
+    default: return band_button::Fm1;
     }
 }
 
 int ButtonOfSource(AudioSource source) {
+    using namespace source_button;
     switch (source) {
     case AudioSource::Cd:
-    case AudioSource::Mp3Disc: return CdButton;
+    case AudioSource::Mp3Disc: return Cd;
     case AudioSource::Usb:
-    case AudioSource::IPod: return UsbButton;
-    case AudioSource::Aux: return AuxButton;
-    case AudioSource::MyMusic: return MyMusicButton;
-    case AudioSource::Bluetooth: return BtAudioButton;
-    default: return NoButton;
+    case AudioSource::IPod: return Usb;
+    case AudioSource::Aux: return Aux;
+    case AudioSource::MyMusic: return MyMusic;
+    case AudioSource::Bluetooth: return BtAudio;
+    default: return None;
     }
 }
 
@@ -58,11 +55,12 @@ void CDrawMain::DrawSourcePopup(CDC& dc) {
     if (Status().usbPresent == 1)
         CopyFrame(dc, m_bmpSourceLabelUsb, layout::kSourceLabelUsb);
     for (int button = 0; button < std::ssize(available); ++button) {
-        const bool isIPod = button == UsbButton && Status().ipodPresent == 1;
+        const bool isIPod = button == source_button::Usb && Status().ipodPresent == 1;
         if (!available[button])
             CopyFrame(dc, m_bmpSourceButtons, layout::kMenuButtons[button], button);
         else if (button == selected)
-            CopyFrame(dc, m_bmpSourceButtonsLit, layout::kMenuButtons[button], isIPod ? kIPodFrame : button);
+            CopyFrame(dc, m_bmpSourceButtonsLit, layout::kMenuButtons[button],
+                      isIPod ? source_button::IPod : button);
     }
 }
 

@@ -90,9 +90,8 @@ void CDrawMain::DrawAudioSmallView(CDC& dc) {
 }
 
 void CDrawMain::DrawAudioSmallSourceIcon(CDC& dc) {
-    enum Frame { Setup = 8, Phone = 9 };
     CopyFrame(dc, m_bmpAudioBarSourceIcons, layout::kBarSourceIcon,
-              SourceNameFrame(Mode(), Radio().band, Phone, Setup));
+              SourceNameFrame(Mode(), Radio().band, source_name::BarPhone, source_name::BarSetup));
 }
 
 void CDrawMain::DrawAudioSmallTextField(CDC& dc) {

@@ -43,14 +43,14 @@ void CDrawMain::DrawVoiceRecognitionIcon(CDC& dc) {
 }
 
 void CDrawMain::DrawVolumeIndicator(CDC& dc) {
-    enum Limit { Min, Max };
     if (Audio().displaySetting == 0)
         return;
     const int volume = std::clamp(int{Audio().volume}, 0, kMaxVolume);
     CopyFrame(dc, m_bmpVolumeFrame, layout::kVolumeFrame);
     CopyFrame(dc, m_bmpVolumeBar, FilledPart(layout::kVolumeBar, volume, kMaxVolume));
     if (volume == 0 || volume == kMaxVolume)
-        CopyFrame(dc, m_bmpVolumeMinMax, layout::kVolumeMinMax, volume == 0 ? Min : Max);
+        CopyFrame(dc, m_bmpVolumeMinMax, layout::kVolumeMinMax,
+                  volume == 0 ? volume_limit::Min : volume_limit::Max);
     else
         DrawDigits(dc, m_bmpVolumeDigits, layout::kVolumeDigits, Format(u"%d", volume));
 }

@@ -123,9 +123,8 @@ void CDrawMain::DrawModeScreen(CDC& dc) {
 }
 
 void CDrawMain::DrawSourceTitle(CDC& dc) {
-    enum Frame { Phone = 8, Setup = 9 };
     CopyFrame(dc, m_bmpSourceTitle, layout::kSourceTitle,
-              SourceNameFrame(Mode(), Radio().band, Phone, Setup));
+              SourceNameFrame(Mode(), Radio().band, source_name::TitlePhone, source_name::TitleSetup));
 }
 
 void CDrawMain::DrawPanel(CDC& dc) {

@@ -4,18 +4,12 @@
 
 using namespace painting;
 
-namespace {
-
-enum Frame { BluetoothFrame, PhoneFrame };
-
-} // namespace
-
 void CDrawMain::DrawAudioSmallBluetoothIcon(CDC& dc) {
     if (InRange(Status().btState, BT_STATE_CONNECTED, BT_STATE_PHONE))
-        CopyFrame(dc, m_bmpAudioBarBtIcons, layout::kBarBluetoothIcon, BluetoothFrame);
+        CopyFrame(dc, m_bmpAudioBarBtIcons, layout::kBarBluetoothIcon, bar_link_icon::Bluetooth);
 }
 
 void CDrawMain::DrawAudioSmallPhoneIcon(CDC& dc) {
     if (Status().btState == BT_STATE_PHONE)
-        CopyFrame(dc, m_bmpAudioBarBtIcons, layout::kBarPhoneIcon, PhoneFrame);
+        CopyFrame(dc, m_bmpAudioBarBtIcons, layout::kBarPhoneIcon, bar_link_icon::Phone);
 }

@@ -1,6 +1,5 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
-#include "Corvane/VeltGUI/ListIcons.h"
 #include "Corvane/VeltGUI/Painting.h"
 #include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
@@ -77,15 +76,15 @@ void CDrawMain::DrawCallPanel(CDC& dc) {
     DEBUGCHK(m_store && m_textPages);
     // During a call these two take the place of the back and delete keys.
     enum Cell { HandsetCell = 8, MicCell = 9 };
-    enum Frame { Unlit, Lit, LitRed };
     const int cursor = Audio().menuCursor - 1;
 
     CopyFrame(dc, m_bmpCallKeypad, layout::kKeypad);
     if (Mode() == AUDIO_MODE_CALL) {
-        const int litMic = m_store->GetAudioBTInfo()->micMute == 0 ? LitRed : Lit;
+        const int litMic = m_store->GetAudioBTInfo()->micMute == 0 ? mic_mute::LitRed : mic_mute::LitBlue;
         CopyFrame(dc, m_bmpHandsetButtons, layout::kKeypadCells[HandsetCell],
-                  cursor == HandsetCell ? Lit : Unlit);
-        CopyFrame(dc, m_bmpMicMuteButtons, layout::kKeypadCells[MicCell], cursor == MicCell ? litMic : Unlit);
+                  cursor == HandsetCell ? handset_button::Lit : handset_button::Unlit);
+        CopyFrame(dc, m_bmpMicMuteButtons, layout::kKeypadCells[MicCell],
+                  cursor == MicCell ? litMic : mic_mute::Unlit);
         if (cursor == HandsetCell || cursor == MicCell)
             return;
     }
@@ -121,7 +120,6 @@ void CDrawMain::DrawPhonebook(CDC& dc) {
 
 void CDrawMain::DrawContactDetail(CDC& dc) {
     DEBUGCHK(m_store && m_textPages);
-    enum Frame { Lit, Unlit };
     constexpr TextForm kText{20, kWhite};
     const CTextPage& page = Page(PAGE_422_CONTACT);
     if (!DrawTitledList(dc, page))
@@ -132,7 +130,7 @@ void CDrawMain::DrawContactDetail(CDC& dc) {
         if (row + 1 < page.m_nLineCount)
             DrawText(dc, kText, layout::kContactNumbers[row], page.GetLine(row + 1));
         KeyFrame(dc, m_bmpCallButtons, layout::kContactCallButtons[row],
-                 row == Audio().menuCursor - 1 ? Lit : Unlit);
+                 row == Audio().menuCursor - 1 ? call_button::Lit : call_button::Unlit);
     }
 }
 

@@ -55,6 +55,11 @@ void CDrawMain::DrawMicVolumePage(CDC& dc) {
     DrawText(dc, {45, kValueBlue, TextAlign::Center}, layout::kMicVolumeValue, Format(u"%d", volume));
 }
 
+// The head unit names the popup's icon by its frame.
+static_assert(int{POPUP_ICON_NOTICE} == popup_icon::Notice &&
+              int{POPUP_ICON_QUESTION} == popup_icon::Question &&
+              int{POPUP_ICON_HANDSET} == popup_icon::Handset);
+
 void CDrawMain::DrawPopupIcon(CDC& dc, int frame) {
     CopyFrame(dc, m_bmpPopupIcons, layout::kPopupIcon, frame);
 }

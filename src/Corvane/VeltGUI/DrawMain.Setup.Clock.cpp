@@ -48,19 +48,22 @@ void CDrawMain::DrawTimeSetPage(CDC& dc) {
     DEBUGCHK(m_store);
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpTimeSetPanel, u"시계/날짜>시간변경");
-    DrawClockFields(dc, {{1, texts.hour, kLarge, kTimeTexts[0], &m_bmpTimeFieldsLit, 0, kTimeFields[0]},
-                         {2, texts.minute, kLarge, kTimeTexts[1], &m_bmpTimeFieldsLit, 1, kTimeFields[1]},
-                         {3, texts.amPm, kSmall, kTimeAmPmText, &m_bmpValueBoxLit, 0, kTimeAmPmField}});
+    DrawClockFields(
+        dc,
+        {{1, texts.hour, kLarge, kTimeTexts[0], &m_bmpTimeFieldsLit, time_field::Hour, kTimeFields[0]},
+         {2, texts.minute, kLarge, kTimeTexts[1], &m_bmpTimeFieldsLit, time_field::Minute, kTimeFields[1]},
+         {3, texts.amPm, kSmall, kTimeAmPmText, &m_bmpValueBoxLit, {}, kTimeAmPmField}});
 }
 
 void CDrawMain::DrawDateSetPage(CDC& dc) {
     DEBUGCHK(m_store);
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpDateSetPanel, u"시계/날짜>날짜변경");
-    DrawClockFields(dc, {{1, texts.year, kLarge, kDateTexts[0], &m_bmpDateFieldsLit, 0, kDateFields[0]},
-                         {2, texts.month, kLarge, kDateTexts[1], &m_bmpDateFieldsLit, 1, kDateFields[1]},
-                         {3, texts.day, kLarge, kDateTexts[2], &m_bmpDateFieldsLit, 2, kDateFields[2]},
-                         {4, texts.weekday, kSmall, kDateWeekdayText}});
+    DrawClockFields(
+        dc, {{1, texts.year, kLarge, kDateTexts[0], &m_bmpDateFieldsLit, date_field::Year, kDateFields[0]},
+             {2, texts.month, kLarge, kDateTexts[1], &m_bmpDateFieldsLit, date_field::Month, kDateFields[1]},
+             {3, texts.day, kLarge, kDateTexts[2], &m_bmpDateFieldsLit, date_field::Day, kDateFields[2]},
+             {4, texts.weekday, kSmall, kDateWeekdayText}});
 }
 
 /// The cursor visits the time before the date, but the date is written first.
@@ -68,13 +71,15 @@ void CDrawMain::DrawClockDateSet(CDC& dc) {
     DEBUGCHK(m_store);
     const ClockTexts texts{*m_store->GetAudioClockSettingInfo()};
     DrawValuePage(dc, m_bmpClockDateSetPanel, {});
-    DrawClockFields(dc, {{4, texts.year, kBoldLarge, kClockSetDateFields[0], &m_bmpClockDateSetDateLit, 0},
-                         {5, texts.month, kBoldLarge, kClockSetDateFields[1], &m_bmpClockDateSetDateLit, 1},
-                         {6, texts.day, kBoldLarge, kClockSetDateFields[2], &m_bmpClockDateSetDateLit, 2},
-                         {7, texts.weekday, kBoldSmall, kClockSetWeekdayField},
-                         {1, texts.hour, kBoldLarge, kClockSetTimeFields[0], &m_bmpClockDateSetTimeLit, 0},
-                         {2, texts.minute, kBoldLarge, kClockSetTimeFields[1], &m_bmpClockDateSetTimeLit, 1},
-                         {3, texts.amPm, kBoldSmall, kClockSetAmPmField, &m_bmpClockDateSetAmPmLit}});
+    DrawClockFields(
+        dc,
+        {{4, texts.year, kBoldLarge, kClockSetDateFields[0], &m_bmpClockDateSetDateLit, date_field::Year},
+         {5, texts.month, kBoldLarge, kClockSetDateFields[1], &m_bmpClockDateSetDateLit, date_field::Month},
+         {6, texts.day, kBoldLarge, kClockSetDateFields[2], &m_bmpClockDateSetDateLit, date_field::Day},
+         {7, texts.weekday, kBoldSmall, kClockSetWeekdayField},
+         {1, texts.hour, kBoldLarge, kClockSetTimeFields[0], &m_bmpClockDateSetTimeLit, time_field::Hour},
+         {2, texts.minute, kBoldLarge, kClockSetTimeFields[1], &m_bmpClockDateSetTimeLit, time_field::Minute},
+         {3, texts.amPm, kBoldSmall, kClockSetAmPmField, &m_bmpClockDateSetAmPmLit}});
 }
 
 /// The field under the cursor is lit first, then every field is written, that one in a dark colour.

@@ -1,6 +1,5 @@
 #include "Corvane/VeltGUI/DrawMain.h"
 
-#include "Corvane/VeltGUI/ListIcons.h"
 #include "Corvane/VeltGUI/Painting.h"
 #include "Corvane/VeltGUI/SetupItems.h"
 #include "Platform/Core/Debug.h"
@@ -20,9 +19,6 @@ constexpr Color kHighlight{252, 255, 0};
 constexpr TextForm Message(Color color) {
     return {28, color, TextAlign::Center};
 }
-
-/// Also the frame of the download picture.
-enum DownloadKind { RecentCalls, Phonebook };
 
 } // namespace
 
@@ -129,7 +125,8 @@ void CDrawMain::DrawPhonebookDownload(CDC& dc) {
     DEBUGCHK(m_store);
     const int step = setup::PhoneCursor(Audio());
     if (InRange(step, 1, 3))
-        DrawPhonebookDownloadPage(dc, step == 3 ? RecentCalls : Phonebook);
+        DrawPhonebookDownloadPage(dc,
+                                  step == 3 ? download_picture::RecentCalls : download_picture::Phonebook);
 }
 
 void CDrawMain::DrawPhonebookDownloadPage(CDC& dc, int kind) {
@@ -140,10 +137,10 @@ void CDrawMain::DrawPhonebookDownloadPage(CDC& dc, int kind) {
     DrawPageTitle(dc, u"폰>다운로드");
     DrawText(dc, Message(kMessageGrey), kDownloadLines[0], u"다운로드 중...");
     DrawText(dc, Message(kMessageGrey), kDownloadLines[1],
-             kind == Phonebook ? u"전화번호부" : u"최근 통화 목록");
+             kind == download_picture::Phonebook ? u"전화번호부" : u"최근 통화 목록");
     if (count > 0)
         DrawText(dc, Message(kHighlight), kDownloadLines[2],
-                 Format(kind == Phonebook ? u"%04d (최대:1000개)" : u"(%04d)", count));
+                 Format(kind == download_picture::Phonebook ? u"%04d (최대:1000개)" : u"(%04d)", count));
     CopyFrame(dc, m_bmpDownloadPictures, kDownloadPicture, kind);
 
     m_nDownloadDot = (m_nDownloadDot + 1) % std::ssize(kDownloadDots);
@@ -163,7 +160,7 @@ void CDrawMain::DrawBluetoothOff(CDC& dc) {
 void CDrawMain::DrawBluetoothOffConfirm(CDC& dc) {
     constexpr TextForm kQuestion{25, kMessageGrey, TextAlign::Center};
     DrawDarkPanel(dc);
-    DrawPopupIcon(dc, POPUP_ICON_QUESTION);
+    DrawPopupIcon(dc, popup_icon::Question);
     DrawPopupButtons(dc, POPUP_BUTTONS_YES_NO);
     DrawText(dc, kQuestion, layout::kPopupLines[0], u"블루투스 기능을");
     DrawText(dc, kQuestion, layout::kPopupLines[1], u"해제하시겠습니까?");

@@ -107,7 +107,7 @@ void CDrawMain::DrawVrVolumePage(CDC& dc) {
     DrawValuePage(dc, m_bmpVrVolumePanel, u"사운드>음성인식 음량");
     CopyFrame(dc, m_bmpVrVolumeSliderLit, kVolumeSlider);
     DrawText(dc, {45, kValueBlue, TextAlign::Center}, kVrVolumeValue, Format(u"%d", volume));
-    CopyFrame(dc, m_bmpVrVolumeBar, FilledPart(kVrVolumeBar, volume, kMaxVolume));
+    CopyFrame(dc, m_bmpVrVolumeBar, FilledPart(kVrVolumeBar, volume, TESMAR_MAX_VOICE_VOLUME));
 }
 
 void CDrawMain::DrawCrossHair(CDC& dc, int x1, int y1, int x2, int y2, int width) {

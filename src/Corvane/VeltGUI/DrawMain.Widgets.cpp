@@ -54,8 +54,7 @@ int ThumbOffset(int position, int count) {
 }
 
 void DrawBox(CDC& dc, const CSkinBitmap& box, const Rect& area, std::u16string_view text, int lit) {
-    enum Frame { Lit, Unlit };
-    KeyFrame(dc, box, area, row_flags::IsLit(lit) ? Lit : Unlit);
+    KeyFrame(dc, box, area, row_flags::IsLit(lit) ? value_box::Lit : value_box::Unlit);
     DrawText(dc, {.height = 16, .align = TextAlign::Center, .topMargin = 4}, area, text);
 }
 

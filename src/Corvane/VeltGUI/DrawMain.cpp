@@ -142,8 +142,8 @@ void CDrawMain::DrawAutoHideButton(CDC& dc) {
 }
 
 void CDrawMain::DrawBarPositionButton(CDC& dc) {
-    enum Arrow { Down, Up };
-    CopyFrame(dc, m_bmpBarPositionButton, g_rcBarPositionButton, m_barAtTop ? Down : Up);
+    CopyFrame(dc, m_bmpBarPositionButton, g_rcBarPositionButton,
+              m_barAtTop ? bar_position::Down : bar_position::Up);
 }
 
 void CDrawMain::DrawFwUpdateRequiredPopup(CDC& dc) {

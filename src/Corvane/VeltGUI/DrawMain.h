@@ -451,7 +451,7 @@ private:
     CDrawingMemoryBuffer* m_barBackground = nullptr;
 
     const CDC* m_target = nullptr;
-    platform::Size m_targetSize{800, 480};
+    platform::Size m_targetSize = layout::kDisplay.GetSize();
     int m_barHeight = layout::kBarCanvas.height;
 
     OverlayMode m_layout = OVERLAY_FULL;

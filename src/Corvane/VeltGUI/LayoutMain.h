@@ -34,9 +34,10 @@ constexpr Cells<sizeof...(Widths)> Row(platform::Point topLeft, int height, Widt
     return cells;
 }
 
-/// The top 48 rows of the full screen lie above the edge of the display.
+/// The full screen is one bar taller than the display: its top rows lie above the display's edge.
 inline constexpr Rect kFullCanvas{0, 0, 800, 528};
 inline constexpr Rect kBarCanvas{0, 0, 800, 48};
+inline constexpr Rect kDisplay{0, 0, kFullCanvas.width, kFullCanvas.height - kBarCanvas.height};
 
 } // namespace layout
 

@@ -1,6 +1,7 @@
 // The skin's table of contents, shared by the renderer and by the program that draws the artwork.
 #pragma once
 
+#include "Corvane/VeltGUI/LayoutMain.h"
 #include "Platform/Graphics/Color.h"
 #include "Platform/Graphics/Geometry.h"
 
@@ -192,6 +193,196 @@ enum class PictureId {
     BarPositionButton = 456,
 };
 
+// The frames of every picture that has more than one, in the order of the table below, which takes its
+// counts from here. The skin draws each frame by its name, and the painters copy it by the same name.
+
+namespace auto_hide {
+enum Frame { Timer3s, Timer5s, Timer7s, Off, Count };
+}
+namespace air_cleaning {
+enum Frame { Blank, Clean, Ion, Count };
+}
+/// The set temperature beyond either end of its scale, on both sides and in the bar.
+namespace high_low {
+enum Frame { High, Low, Count };
+}
+/// The fan wings and the bar's gauge: frame k has k of the slats or bars lit.
+namespace fan_level {
+inline constexpr int kTop = 8;
+inline constexpr int Count = kTop + 1;
+} // namespace fan_level
+/// The climate panel's and the bar's air flow.
+namespace airflow {
+enum Frame { Face, Feet, FaceAndFeet, DefrostAndFeet, Defrost, DefrostAuto, Blank, Count };
+}
+namespace auto_dual {
+enum Frame { Auto, Dual, Count };
+}
+/// Both clocks.
+namespace am_pm {
+enum Frame { Am, Pm, Count };
+}
+/// The full screen's source titles and the audio bar's source icons; they differ in two frames.
+namespace source_name {
+enum Frame {
+    Cd,
+    IPod,
+    Radio,
+    Am,
+    Fm1,
+    Fm2,
+    Usb,
+    Aux,
+    TitlePhone = 8,
+    TitleSetup = 9,
+    BarSetup = 8,
+    BarPhone = 9,
+    BtAudio = 10,
+    MyMusic,
+    Count
+};
+}
+/// The message popup's icons, one for each of the head unit's popup icons.
+namespace popup_icon {
+enum Frame { Notice, Question, Handset, Count };
+}
+/// The single buttons of the popups that have two frames.
+namespace popup_button {
+enum Frame { Lit, Normal, Count };
+}
+namespace source_picture {
+enum Frame { Aux, BtAudio, Count };
+}
+namespace spinner {
+inline constexpr int Count = 6;
+}
+namespace play_mode {
+enum Frame { RepeatOne, FolderRepeat, FolderRandom, AllRandom, RandomRepeat, Random, Count };
+}
+namespace folder_disc {
+enum Frame { Folder, Disc, Count };
+}
+namespace scan_icon {
+enum Frame { Seek, Scan, AutoStore, Count };
+}
+namespace list_title {
+enum Frame { Folder, List, Disc, Count };
+}
+/// The row icons of the lists and of the phone screens: each kind comes in four variants, of which the rows
+/// show the third.
+namespace row_icon {
+enum Variant { Highlight, Soft, Shown, Unlit };
+inline constexpr int kVariants = Unlit + 1;
+constexpr int Of(int kind, int variant = Shown) {
+    return kind * kVariants + variant;
+}
+inline constexpr int None = -1;
+} // namespace row_icon
+namespace list_kind {
+enum Kind { Play, Note, Folder, Person, Disc, Tag, List, Pen, Book, Broadcast, Count };
+}
+/// The list icons that the screens show.
+namespace list_icon {
+inline constexpr int Playing = row_icon::Of(list_kind::Play);
+inline constexpr int Unknown = row_icon::Of(list_kind::Note, row_icon::Soft);
+inline constexpr int Track = row_icon::Of(list_kind::Note);
+inline constexpr int Folder = row_icon::Of(list_kind::Folder);
+} // namespace list_icon
+namespace voice_recognition {
+enum Frame { Recognising, Analysing, Guiding, Count };
+}
+namespace phone_kind {
+enum Kind { Outgoing, Incoming, Missed, Handset, Home, Mobile, Office, Star, Count };
+}
+/// The phone icons that the screens show.
+namespace phone_icon {
+inline constexpr int None = row_icon::None;
+inline constexpr int Outgoing = row_icon::Of(phone_kind::Outgoing);
+inline constexpr int Incoming = row_icon::Of(phone_kind::Incoming);
+inline constexpr int Missed = row_icon::Of(phone_kind::Missed);
+inline constexpr int Handset = row_icon::Of(phone_kind::Handset);
+inline constexpr int Home = row_icon::Of(phone_kind::Home);
+inline constexpr int Mobile = row_icon::Of(phone_kind::Mobile);
+inline constexpr int Office = row_icon::Of(phone_kind::Office);
+inline constexpr int Star = row_icon::Of(phone_kind::Star);
+} // namespace phone_icon
+/// A page of two lines has no album.
+namespace track_info {
+enum Frame { Album, Artist, Title, Count };
+}
+namespace default_cover {
+enum Frame { Note, UsbStick, Library, Disc, Count };
+}
+/// The head unit's play states 3 to 5 follow on from pause.
+namespace play_state {
+enum Frame { Play, Pause, Stop, Rewind, Forward, Count };
+}
+namespace progress_bar {
+enum Frame { Track, Fill, Count };
+}
+namespace setup_category {
+enum Frame { Display, Sound, ClockDate, Phone, System, Count };
+}
+/// The band popup's buttons and labels, each frame in the place of its button.
+namespace band_button {
+enum Frame { Fm1, Fm2, Am, Count };
+}
+/// The source popup's buttons and labels; the iPod shares the USB button.
+namespace source_button {
+enum Frame { None = -1, Cd, Usb, Aux, MyMusic, BtAudio, IPod, Count };
+}
+namespace phone_menu {
+enum Frame { DialNumber, RecentCalls, Phonebook, PhoneSetup, Count };
+}
+/// The check boxes and the radio buttons.
+namespace mark {
+enum Frame { SetLit, ClearLit, Set, Clear, Count };
+}
+/// Both value boxes.
+namespace value_box {
+enum Frame { Lit, Unlit, Count };
+}
+/// Both pages that set the date.
+namespace date_field {
+enum Frame { Year, Month, Day, Count };
+}
+/// Both pages that set the time.
+namespace time_field {
+enum Frame { Hour, Minute, Count };
+}
+/// The microphone's key during a call: lit with a blue mark while it is muted.
+namespace mic_mute {
+enum Frame { Unlit, LitBlue, LitRed, Count };
+}
+namespace handset_button {
+enum Frame { Unlit, Lit, Count };
+}
+namespace call_button {
+enum Frame { Lit, Unlit, Count };
+}
+namespace download_picture {
+enum Frame { RecentCalls, Phonebook, Count };
+}
+namespace status_caption {
+enum Frame { Connecting, Connected, Downloading, Disconnected, Count };
+}
+/// The status row's Bluetooth icon, one for each link state from connected on.
+namespace bluetooth_icon {
+enum Frame { Connected, Downloading, Phone, Count };
+}
+namespace volume_limit {
+enum Frame { Min, Max, Count };
+}
+namespace intake {
+enum Frame { FreshAir, Recirculation, Count };
+}
+namespace bar_link_icon {
+enum Frame { Bluetooth, Phone, Count };
+}
+namespace bar_position {
+enum Frame { Down, Up, Count };
+}
+
 enum class FrameOrder { Stacked, SideBySide };
 
 struct SkinPicture {
@@ -218,63 +409,67 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::AudioTypePopup, {624, 265}, 8},
     {PictureId::SpareDigits, {179, 25}, 24},
     {PictureId::AudioOffTitle, {176, 37}, 16},
-    {PictureId::Background, {800, 528}, 16},
-    {PictureId::AutoHideButton, {95, 204}, 16, 4},
-    {PictureId::AhuAirCleaning, {75, 66}, 16, 3},
+    {PictureId::Background, layout::kFullCanvas.GetSize(), 16},
+    {PictureId::AutoHideButton, {95, 204}, 16, auto_hide::Count},
+    {PictureId::AhuAirCleaning, {75, 66}, 16, air_cleaning::Count},
     {PictureId::OutsideTempDigits, {143, 19}, 24},
     {PictureId::DecimalDigits, {135, 19}, 24},
     {PictureId::AhuTempDigits, {197, 26}, 24},
-    {PictureId::AhuDriverHighLow, {116, 52}, 16, 2},
-    {PictureId::AhuPassengerHighLow, {116, 52}, 16, 2},
-    {PictureId::AhuFanLeft, {103, 954}, 16, 9},
-    {PictureId::AhuFanRight, {103, 954}, 16, 9},
-    {PictureId::AhuAirflow, {100, 490}, 16, 7},
+    {PictureId::AhuDriverHighLow, {116, 52}, 16, high_low::Count},
+    {PictureId::AhuPassengerHighLow, {116, 52}, 16, high_low::Count},
+    {PictureId::AhuFanLeft, {103, 954}, 16, fan_level::Count},
+    {PictureId::AhuFanRight, {103, 954}, 16, fan_level::Count},
+    {PictureId::AhuAirflow, {100, 490}, 16, airflow::Count},
     {PictureId::AhuAirConditioner, {75, 22}, 16},
-    {PictureId::AhuAutoDual, {75, 44}, 16, 2},
+    {PictureId::AhuAutoDual, {75, 44}, 16, auto_dual::Count},
     {PictureId::AhuDriverTempPanel, {116, 57}, 16},
     {PictureId::AhuPassengerTempPanel, {116, 57}, 16},
     {PictureId::OutsideTempUnit, {20, 19}, 16},
     {PictureId::AhuTempUnit, {28, 26}, 24},
     {PictureId::ClockPanel, {725, 290}, 16},
     {PictureId::ClockDigits, {684, 92}, 24},
-    {PictureId::ClockAmPm, {130, 37}, 24, 2, FrameOrder::SideBySide},
+    {PictureId::ClockAmPm, {130, 37}, 24, am_pm::Count, FrameOrder::SideBySide},
     {PictureId::CornerClockDigits, {139, 19}, 24},
-    {PictureId::CornerClockAmPm, {52, 16}, 16, 2, FrameOrder::SideBySide},
-    {PictureId::SourceTitle, {143, 444}, 16, 12},
+    {PictureId::CornerClockAmPm, {52, 16}, 16, am_pm::Count, FrameOrder::SideBySide},
+    {PictureId::SourceTitle, {143, 444}, 16, source_name::Count},
     {PictureId::Panel, {536, 224}, 16},
     {PictureId::PanelTall, {536, 278}, 16},
     {PictureId::PanelDark, {536, 278}, 16},
-    {PictureId::PopupIcons, {171, 57}, 16, 3, FrameOrder::SideBySide},
+    {PictureId::PopupIcons, {171, 57}, 16, popup_icon::Count, FrameOrder::SideBySide},
     {PictureId::ButtonClose, {170, 54}, 16},
-    {PictureId::ButtonOk, {340, 54}, 16, 2, FrameOrder::SideBySide},
+    {PictureId::ButtonOk, {340, 54}, 16, popup_button::Count, FrameOrder::SideBySide},
     {PictureId::ButtonsYesNo, {340, 54}, 16},
     {PictureId::ButtonsYesNoLit, {340, 54}, 16},
-    {PictureId::ButtonCancel, {340, 54}, 16, 2, FrameOrder::SideBySide},
+    {PictureId::ButtonCancel, {340, 54}, 16, popup_button::Count, FrameOrder::SideBySide},
     {PictureId::ButtonHandsFree, {170, 54}, 16},
     {PictureId::ButtonsAnswerReject, {340, 54}, 16},
     {PictureId::ButtonsAnswerRejectLit, {340, 54}, 16},
     {PictureId::ButtonsRegister, {510, 54}, 16},
     {PictureId::ButtonsRegisterLit, {510, 54}, 16},
-    {PictureId::ButtonStop, {340, 54}, 16, 2, FrameOrder::SideBySide},
-    {PictureId::SourcePicture, {272, 118}, 16, 2, FrameOrder::SideBySide},
-    {PictureId::Spinner, {816, 118}, 16, 6, FrameOrder::SideBySide},
-    {PictureId::PlayModeIcons, {56, 138}, 16, 6},
+    {PictureId::ButtonStop, {340, 54}, 16, popup_button::Count, FrameOrder::SideBySide},
+    {PictureId::SourcePicture, {272, 118}, 16, source_picture::Count, FrameOrder::SideBySide},
+    {PictureId::Spinner, {816, 118}, 16, spinner::Count, FrameOrder::SideBySide},
+    {PictureId::PlayModeIcons, {56, 138}, 16, play_mode::Count},
     {PictureId::ArtistIcon, {22, 20}, 16},
-    {PictureId::FolderDiscIcons, {23, 40}, 16, 2},
-    {PictureId::ScanIcons, {56, 69}, 16, 3},
+    {PictureId::FolderDiscIcons, {23, 40}, 16, folder_disc::Count},
+    {PictureId::ScanIcons, {56, 69}, 16, scan_icon::Count},
     {PictureId::StereoIcon, {56, 23}, 16},
-    {PictureId::ListTitleIcons, {26, 72}, 16, 3},
-    {PictureId::ListIcons, {1040, 26}, 24, 40, FrameOrder::SideBySide},
-    {PictureId::VoiceRecognitionIcons, {83, 84}, 24, 3},
-    {PictureId::PhoneListIcons, {832, 26}, 24, 32, FrameOrder::SideBySide},
+    {PictureId::ListTitleIcons, {26, 72}, 16, list_title::Count},
+    {PictureId::ListIcons, {1040, 26}, 24, list_kind::Count* row_icon::kVariants, FrameOrder::SideBySide},
+    {PictureId::VoiceRecognitionIcons, {83, 84}, 24, voice_recognition::Count},
+    {PictureId::PhoneListIcons,
+     {832, 26},
+     24,
+     phone_kind::Count* row_icon::kVariants,
+     FrameOrder::SideBySide},
     {PictureId::InfoTitleBar, {528, 43}, 16},
-    {PictureId::TrackInfoIcons, {26, 78}, 16, 3},
+    {PictureId::TrackInfoIcons, {26, 78}, 16, track_info::Count},
     {PictureId::CoverFrame, {106, 106}, 16},
-    {PictureId::DefaultCovers, {400, 100}, 16, 4, FrameOrder::SideBySide},
+    {PictureId::DefaultCovers, {400, 100}, 16, default_cover::Count, FrameOrder::SideBySide},
     {PictureId::TrackNumberDigits, {99, 13}, 24},
     {PictureId::PlayTimeDigits, {126, 18}, 24},
-    {PictureId::PlayStateIcons, {135, 24}, 16, 5, FrameOrder::SideBySide},
-    {PictureId::ProgressBar, {223, 20}, 16, 2},
+    {PictureId::PlayStateIcons, {135, 24}, 16, play_state::Count, FrameOrder::SideBySide},
+    {PictureId::ProgressBar, {223, 20}, 16, progress_bar::Count},
     {PictureId::PresetsLeft, {136, 147}, 16},
     {PictureId::PresetsRight, {136, 147}, 16},
     {PictureId::PresetsLeftLit, {136, 147}, 16},
@@ -283,33 +478,33 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::UsbIcon, {32, 27}, 16},
     {PictureId::DiscIcon, {27, 27}, 16},
     {PictureId::SetupMenuPanel, {536, 224}, 16},
-    {PictureId::SetupCategoryButtons, {153, 410}, 16, 5},
+    {PictureId::SetupCategoryButtons, {153, 410}, 16, setup_category::Count},
     {PictureId::ScrollTrack, {5, 139}, 16},
     {PictureId::ScrollThumb, {3, 25}, 16},
     {PictureId::BandPopup, {536, 224}, 16},
-    {PictureId::BandButtons, {153, 246}, 16, 3},
-    {PictureId::BandButtonsLit, {153, 246}, 16, 3},
-    {PictureId::BandLabels, {55, 111}, 16, 3},
+    {PictureId::BandButtons, {153, 246}, 16, band_button::Count},
+    {PictureId::BandButtonsLit, {153, 246}, 16, band_button::Count},
+    {PictureId::BandLabels, {55, 111}, 16, band_button::Count},
     {PictureId::SourcePopup, {536, 224}, 16},
-    {PictureId::SourceButtons, {153, 492}, 16, 6},
-    {PictureId::SourceButtonsLit, {153, 492}, 16, 6},
-    {PictureId::SourceLabels, {55, 222}, 16, 6},
+    {PictureId::SourceButtons, {153, 492}, 16, source_button::Count},
+    {PictureId::SourceButtonsLit, {153, 492}, 16, source_button::Count},
+    {PictureId::SourceLabels, {55, 222}, 16, source_button::Count},
     {PictureId::SourceLabelUsb, {55, 37}, 16},
     {PictureId::PhoneMenuPopup, {536, 224}, 16},
-    {PictureId::PhoneMenuButtonsLit, {153, 328}, 16, 4},
+    {PictureId::PhoneMenuButtonsLit, {153, 328}, 16, phone_menu::Count},
     {PictureId::ValuePagePanel, {536, 224}, 16},
     {PictureId::ListPagePanel, {536, 224}, 16},
     {PictureId::HighlightBar, {446, 46}, 16},
-    {PictureId::CheckBoxes, {104, 26}, 16, 4, FrameOrder::SideBySide},
-    {PictureId::ValueBox, {94, 26}, 16, 2, FrameOrder::SideBySide},
-    {PictureId::WideValueBox, {194, 26}, 16, 2, FrameOrder::SideBySide},
+    {PictureId::CheckBoxes, {104, 26}, 16, mark::Count, FrameOrder::SideBySide},
+    {PictureId::ValueBox, {94, 26}, 16, value_box::Count, FrameOrder::SideBySide},
+    {PictureId::WideValueBox, {194, 26}, 16, value_box::Count, FrameOrder::SideBySide},
     {PictureId::ClockDateSetPanel, {536, 190}, 16},
-    {PictureId::ClockDateSetDateLit, {98, 153}, 16, 3},
-    {PictureId::ClockDateSetTimeLit, {98, 102}, 16, 2},
+    {PictureId::ClockDateSetDateLit, {98, 153}, 16, date_field::Count},
+    {PictureId::ClockDateSetTimeLit, {98, 102}, 16, time_field::Count},
     {PictureId::ClockDateSetAmPmLit, {69, 36}, 16},
     {PictureId::SliderKnob, {5, 19}, 24},
     {PictureId::RadioDot, {15, 15}, 24},
-    {PictureId::RadioButtons, {104, 26}, 16, 4, FrameOrder::SideBySide},
+    {PictureId::RadioButtons, {104, 26}, 16, mark::Count, FrameOrder::SideBySide},
     {PictureId::SquareMark, {19, 19}, 24},
     {PictureId::BrightnessPanel, {536, 190}, 16},
     {PictureId::BrightnessSliderLit, {396, 39}, 16},
@@ -330,8 +525,8 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::VrVolumeBar, {270, 19}, 16},
     {PictureId::TimeSetPanel, {536, 190}, 16},
     {PictureId::DateSetPanel, {536, 190}, 16},
-    {PictureId::DateFieldsLit, {98, 219}, 16, 3},
-    {PictureId::TimeFieldsLit, {98, 146}, 16, 2},
+    {PictureId::DateFieldsLit, {98, 219}, 16, date_field::Count},
+    {PictureId::TimeFieldsLit, {98, 146}, 16, time_field::Count},
     {PictureId::ValueBoxLit, {78, 43}, 16},
     {PictureId::MemoryInfoPanel, {536, 190}, 16},
     {PictureId::VrModePanel, {536, 190}, 16},
@@ -341,14 +536,14 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::CallKeypad, {396, 86}, 16},
     {PictureId::CallKeypadDim, {396, 86}, 16},
     {PictureId::CallKeypadLit, {396, 86}, 16},
-    {PictureId::MicMuteButtons, {216, 44}, 16, 3, FrameOrder::SideBySide},
-    {PictureId::HandsetButtons, {144, 44}, 16, 2, FrameOrder::SideBySide},
+    {PictureId::MicMuteButtons, {216, 44}, 16, mic_mute::Count, FrameOrder::SideBySide},
+    {PictureId::HandsetButtons, {144, 44}, 16, handset_button::Count, FrameOrder::SideBySide},
     {PictureId::MicVolumeHint, {175, 17}, 16},
-    {PictureId::CallButtons, {182, 42}, 16, 2, FrameOrder::SideBySide},
-    {PictureId::DownloadPictures, {197, 96}, 16, 2},
+    {PictureId::CallButtons, {182, 42}, 16, call_button::Count, FrameOrder::SideBySide},
+    {PictureId::DownloadPictures, {197, 96}, 16, download_picture::Count},
     {PictureId::ProgressDot, {15, 14}, 24},
-    {PictureId::StatusCaptions, {215, 68}, 16, 4},
-    {PictureId::BluetoothIcons, {27, 81}, 16, 3},
+    {PictureId::StatusCaptions, {215, 68}, 16, status_caption::Count},
+    {PictureId::BluetoothIcons, {27, 81}, 16, bluetooth_icon::Count},
     {PictureId::SoftKeysMenu, {360, 54}, 16},
     {PictureId::SoftKeysBackMenu, {360, 54}, 16},
     {PictureId::SoftKeysRadio, {360, 54}, 16},
@@ -372,26 +567,26 @@ inline constexpr std::array<SkinPicture, 179> kSkinPictures{{
     {PictureId::SoftKeysPhonesConnected, {360, 54}, 16},
     {PictureId::SoftKeysPhonesConnectedLit, {360, 54}, 16},
     {PictureId::VolumeFrame, {209, 25}, 16},
-    {PictureId::VolumeMinMax, {33, 26}, 16, 2},
+    {PictureId::VolumeMinMax, {33, 26}, 16, volume_limit::Count},
     {PictureId::VolumeBar, {135, 17}, 16},
     {PictureId::VolumeDigits, {90, 13}, 24},
     {PictureId::MuteIcon, {31, 23}, 24},
     {PictureId::LockIcon, {23, 23}, 24},
-    {PictureId::AhuBarBackground, {800, 48}, 16},
-    {PictureId::AudioBarBackground, {800, 48}, 16},
-    {PictureId::AhuBarAirflow, {70, 336}, 16, 7},
-    {PictureId::AhuBarFanSpeed, {103, 306}, 16, 9},
+    {PictureId::AhuBarBackground, layout::kBarCanvas.GetSize(), 16},
+    {PictureId::AudioBarBackground, layout::kBarCanvas.GetSize(), 16},
+    {PictureId::AhuBarAirflow, {70, 336}, 16, airflow::Count},
+    {PictureId::AhuBarFanSpeed, {103, 306}, 16, fan_level::Count},
     {PictureId::AhuBarAirConditioner, {35, 34}, 16},
-    {PictureId::AhuBarIntake, {53, 68}, 16, 2},
-    {PictureId::AhuBarAutoDual, {60, 68}, 16, 2},
+    {PictureId::AhuBarIntake, {53, 68}, 16, intake::Count},
+    {PictureId::AhuBarAutoDual, {60, 68}, 16, auto_dual::Count},
     {PictureId::AhuBarTempDigits, {145, 20}, 16},
-    {PictureId::AhuBarHighLow, {68, 48}, 16, 2},
+    {PictureId::AhuBarHighLow, {68, 48}, 16, high_low::Count},
     {PictureId::AhuBarDriverTempPanel, {116, 48}, 16},
     {PictureId::AhuBarPassengerTempPanel, {140, 48}, 16},
-    {PictureId::AudioBarSourceIcons, {121, 336}, 16, 12},
+    {PictureId::AudioBarSourceIcons, {121, 336}, 16, source_name::Count},
     {PictureId::AudioBarTextField, {484, 48}, 16},
-    {PictureId::AudioBarBtIcons, {25, 46}, 16, 2},
-    {PictureId::BarPositionButton, {65, 96}, 16, 2},
+    {PictureId::AudioBarBtIcons, {25, 46}, 16, bar_link_icon::Count},
+    {PictureId::BarPositionButton, {65, 96}, 16, bar_position::Count},
 }};
 
 constexpr const SkinPicture& GetSkinPicture(PictureId id) {

@@ -10,7 +10,6 @@ constexpr int kSetupItems = 7;
 constexpr int kSetupSubItems = 6;
 constexpr int kSetupLevels = 6;
 
-constexpr int kMaxVoiceVolume = 45;
 constexpr int kEqPresets = 3;
 constexpr CodePair kSpeedVolumeLevels[] = {{2, 1}, {3, 2}, {4, 3}};
 
@@ -45,7 +44,7 @@ void MakeSoundSetting(const AudioDisplayState& state, AudioNormalInfo& record) {
     record.toneBass = sound.bass;
     record.toneMiddle = sound.middle;
     record.toneTreble = sound.treble;
-    record.voiceVolume = std::min(sound.voiceVolume, kMaxVoiceVolume);
+    record.voiceVolume = std::min(sound.voiceVolume, int{TESMAR_MAX_VOICE_VOLUME});
     record.speedVolumeLevel = Translate(sound.speedVolumeCode, kSpeedVolumeLevels);
     record.eqPreset = KeepUpTo(sound.eqPresetCode, kEqPresets);
 }

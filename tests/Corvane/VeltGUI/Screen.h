@@ -3,6 +3,8 @@
 //     438@0,111 copy 176,94,143,37          picture 438, from its point (0, 111), into that rectangle
 //     441@0,0 key 340,140,31,23             the same, leaving out the key colour
 //     'P3' 26 FF9C00 centre 360,324,77,26   a text with its height, colour, alignment and rectangle
+//
+// A failure prints the lines with names: "SourceTitle#3 at kSourceTitle" for the first.
 #pragma once
 
 #include "Corvane/VeltGUI/DrawMain.h"

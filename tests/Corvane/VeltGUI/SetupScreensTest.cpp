@@ -295,9 +295,10 @@ TEST(Setup, ClockPages) {
 
 TEST(RowWidgets, OnlyAFlagOfExactlyOneSelectsOrLights) {
     using namespace row_flags;
+    using namespace mark;
     const struct {
         int set, lit;
-        MarkFrame frame;
+        Frame frame;
     } marks[] = {{1, 1, SetLit}, {0, 1, ClearLit}, {1, 0, Set},    {0, 0, Clear},
                  {2, 1, Clear},  {1, 2, Clear},    {-1, 1, Clear}, {1, -1, Clear}};
     for (const auto& [set, lit, frame] : marks)
