@@ -39,7 +39,8 @@ public:
     bool Open(int port, std::u16string_view imagePath, int blockSize);
     bool Close();
 
-    /// Repeating a request that has been accepted in the meantime sends nothing and gives Sent.
+    /// Each request is written at least once. Repeating one that has been accepted in the meantime sends
+    /// nothing and gives Sent.
     Result SendFileInfo();
     Result SendData();
     Result ResendData();
@@ -91,11 +92,13 @@ private:
     struct Wait {
         Tag tag = Tag::None;
         std::uint16_t packetNumber = 0;
+        bool written = false; ///< An answer before this cannot be one.
         bool accepted = false;
     };
 
     void Expect(Tag tag);
-    std::uint16_t ExpectNextData();
+    std::uint16_t NextPacketNumber() const;
+    void ExpectData(std::uint16_t number);
     Result SendUnlessAccepted(const Request& request);
 
     std::u16string m_imagePath = u"NoFile";
