@@ -4,7 +4,11 @@
 #include "Platform/Core/Text.h"
 #include "Support/OverlayRig.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using platform::ListFolder;
@@ -25,6 +29,51 @@ constexpr platform::Point kStart{600, 295};
 constexpr platform::Point kClose{600, 390};
 constexpr platform::Message kUpdated{0x5A2, 0, 0};
 constexpr int kStatusText = 1003;
+
+/// A card with its lock switch on, for as long as it lives: its files can be read, and neither written
+/// nor deleted, nor can files be added. Permissions do not hold for the superuser, so for one it also marks
+/// them immutable.
+class LockedCard {
+public:
+    explicit LockedCard(const std::filesystem::path& folder) : m_folder(folder) {
+        for (const auto& entry : std::filesystem::directory_iterator{folder})
+            m_entries.push_back(entry.path());
+        m_entries.push_back(folder);
+        for (const std::filesystem::path& entry : m_entries) {
+            chmod(entry.c_str(), std::filesystem::is_directory(entry) ? 0555 : 0444);
+            SetImmutable(entry, true);
+        }
+    }
+    ~LockedCard() {
+        for (const std::filesystem::path& entry : m_entries) {
+            SetImmutable(entry, false);
+            chmod(entry.c_str(), 0755);
+        }
+    }
+
+    /// Whether this machine lets a card be locked.
+    bool Holds() const {
+        const int file = open((m_folder / "probe").c_str(), O_WRONLY | O_CREAT, 0644);
+        if (file >= 0)
+            close(file);
+        return file < 0;
+    }
+
+private:
+    static void SetImmutable(const std::filesystem::path& entry, bool immutable) {
+        const int file = open(entry.c_str(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(file, FS_IOC_SETFLAGS, &flags);
+        }
+        if (file >= 0)
+            close(file);
+    }
+
+    std::filesystem::path m_folder;
+    std::vector<std::filesystem::path> m_entries;
+};
 
 class FirmwareOffer : public testing::Test, public OverlayRig {
 protected:
@@ -182,6 +231,21 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
     EXPECT_FALSE(store.Read(kImage));
     EXPECT_FALSE(store.Read(kMarker));
+    EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
+    EXPECT_TRUE(LinkReopens());
+}
+
+TEST_F(SystemDialog, UpdatesFromALockedCardAndLeavesWhatItCannotDelete) {
+    store.Write(kImage, kContents);
+    store.Write(kMarker, "");
+    const LockedCard locked{store.Path()};
+    if (!locked.Holds())
+        GTEST_SKIP() << "files cannot be locked here";
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
+    EXPECT_EQ(store.Read(kImage), kContents);
+    EXPECT_TRUE(store.Read(kMarker));
     EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
     EXPECT_TRUE(LinkReopens());
 }

@@ -83,7 +83,7 @@ CFWDownloadSerial::Result CFWDownloadSerial::SendFileInfo() {
     if (crc == 0)
         return Result::ZeroChecksum;
 
-    m_image = File::Open(m_imagePath, File::Access::ReadWrite);
+    m_image = File::Open(m_imagePath);
     if (!m_image)
         return Result::ReopenFailed;
     m_imageSize = size;
@@ -196,7 +196,7 @@ bool CFWDownloadSerial::OnFrame(Payload payload) {
 }
 
 std::int64_t CFWDownloadSerial::GetFileSizeOf(std::u16string_view path) {
-    const std::optional<File> file = File::Open(path, File::Access::ReadWrite);
+    const std::optional<File> file = File::Open(path);
     return file ? GetStreamSize(*file) : 0;
 }
 
