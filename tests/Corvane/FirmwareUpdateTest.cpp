@@ -29,6 +29,7 @@ constexpr platform::Point kStart{600, 295};
 constexpr platform::Point kClose{600, 390};
 constexpr platform::Message kUpdated{0x5A2, 0, 0};
 constexpr int kStatusText = 1003;
+constexpr int kStartButton = 1001;
 
 /// A card with its lock switch on, for as long as it lives: its files can be read, and neither written
 /// nor deleted, nor can files be added. Permissions do not hold for the superuser, so for one it also marks
@@ -103,10 +104,12 @@ protected:
     /// Halvern has the port by now, and keeps its first address.
     void UseModule() { m_port.emplace("VELT_COM3", module.Path()); }
 
-    void Download() {
+    /// Calls `meanwhile` at each step, until the dialog can be closed again.
+    void Download(const std::function<void()>& meanwhile = [] {}) {
         Tap(kStart);
         ASSERT_FALSE(dialog->IsItemEnabled(platform::IDCANCEL));
         for (int step = 0; step < 2000 && !dialog->IsItemEnabled(platform::IDCANCEL); ++step) {
+            meanwhile();
             Advance(20ms);
             module.Poll(m_now += 20ms);
         }
@@ -211,6 +214,25 @@ TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
     Download();
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
     EXPECT_FALSE(second.Read(kImage));
+}
+
+// While the module restarts, the dialog does not answer; what the driver taps meanwhile is lost.
+TEST_F(SystemDialog, IsDeadToTouchesUntilTheModuleHasRestarted) {
+    constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kImage, kContents);
+    bool naviTold = false;
+    Download([&] {
+        naviTold = naviTold || std::ranges::count(TakeNaviMessages(), kUpdated) > 0;
+        Tap(kClose);
+    });
+    EXPECT_TRUE(naviTold) << "the buttons came alive before the waits were over";
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
+    EXPECT_EQ(backend.FrontDialog(), dialog);
+    EXPECT_TRUE(dialog->IsItemEnabled(kStartButton));
+    EXPECT_EQ(Frame(), kFull);
+    Tap(kClose);
+    EXPECT_NE(backend.FrontDialog(), dialog);
+    EXPECT_EQ(Frame(), kFull);
 }
 
 TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
