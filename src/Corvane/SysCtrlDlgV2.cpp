@@ -116,7 +116,7 @@ void CSysCtrlDlgV2::OnBnClickedStart() {
         platform::ShowMessageBox(u"Could not F/W download. This should be never happened.");
         return;
     }
-    const std::optional<std::u16string> imagePath = FindImageOnStores();
+    const std::optional<std::u16string> imagePath = m_mainDialog.FindImageOnStores();
     if (!imagePath)
         return;
     if (!platform::File::Open(*imagePath)) {
@@ -124,13 +124,6 @@ void CSysCtrlDlgV2::OnBnClickedStart() {
         return;
     }
     StartDownload(*imagePath);
-}
-
-std::optional<std::u16string> CSysCtrlDlgV2::FindImageOnStores() const {
-    for (const std::u16string& volume : GetStoreVolumes(kRemovableMedia))
-        if (std::u16string imagePath; m_mainDialog.FindFirmwareImage(volume, imagePath))
-            return imagePath;
-    return std::nullopt;
 }
 
 void CSysCtrlDlgV2::StartDownload(const std::u16string& imagePath) {

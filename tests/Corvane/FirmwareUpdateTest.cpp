@@ -174,19 +174,86 @@ TEST_F(FirmwareOffer, NothingIsDeletedWhenTheProgramRunsFromTheStore) {
     EXPECT_TRUE(BothFilesRemain());
 }
 
-// The marker on the store is taken at start; until the update, the full screen stays up for its popup.
+// Until the update, the full screen stays up for its popup.
 TEST_F(StartWithMarker, ShowsTheFullScreenAndKeepsItUpWhateverIsTouched) {
     constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kImage, kContents);
     store.Write(kMarker, "");
     Start();
     EXPECT_EQ(Frame(), kFull);
-    EXPECT_FALSE(store.Read(kMarker));
     Identify();
     for (const platform::Point point : {platform::Point{50, 40}, {400, 200}, {400, 420}})
         Tap(point);
     Advance(10s);
     EXPECT_EQ(Frame(), kFull);
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
+}
+
+/// Starts of the program over one card, each ended before any update.
+class Restarts : public testing::Test {
+protected:
+    struct Outcome {
+        bool startsFull; ///< before the module has identified itself
+        bool asks;       ///< the update-required popup is up, and the full screen is held up for it
+        bool hasMarker;  ///< afterwards
+
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome StartAndQuit(const modulesim::Identity& identity = {}) {
+        OverlayRig rig;
+        const support::ScopedSetting stores{"VELT_STORES", card.Path()};
+        rig.Start();
+        const bool startsFull = rig.Frame() == kFullFrame;
+        rig.Identify(identity);
+        const bool popup = g_drawMain.GetFwUpdateRequiredPopup();
+        rig.Advance(10s);
+        const bool held = rig.Frame() == kFullFrame;
+        EXPECT_EQ(popup, held);
+        return {startsFull, popup && held, card.Read(kMarker).has_value()};
+    }
+
+    static constexpr platform::Rect kFullFrame{0, -48, 800, 528};
+    support::TempFolder card;
+};
+
+TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
+    card.Write(kImage, kContents);
+    card.Write(kMarker, "");
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    // Another module, with images of its own.
+    EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, false}));
+    EXPECT_EQ(card.Read(kImage), kContents);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        modulesim::Identity identity;
+    } ends[] = {
+        {"the image is gone", [&] { std::filesystem::remove(card.Path() / kImage); }, {}},
+        {"the module runs it already", [] {}, {.version = 12}},
+        {"the module runs a later one", [] {}, {.version = 13}},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        card.Write(kImage, kContents);
+        card.Write(kMarker, "");
+        end.change();
+        EXPECT_EQ(StartAndQuit(end.identity), (Outcome{true, false, false}));
+        EXPECT_EQ(StartAndQuit(end.identity), (Outcome{false, false, false}));
+    }
+}
+
+// An update from a locked card leaves its files behind, and they ask for nothing more.
+TEST_F(Restarts, ALockedCardAsksOnlyWhileTheModuleLacksItsImage) {
+    card.Write(kImage, kContents);
+    card.Write(kMarker, "");
+    const LockedCard locked{card.Path()};
+    if (!locked.Holds())
+        GTEST_SKIP() << "files cannot be locked here";
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, false, true}));
 }
 
 TEST_F(SystemDialog, ShowsTheVersionsAndIgnoresStartWithoutAnImage) {
@@ -276,6 +343,7 @@ TEST_F(SystemDialog, UpdatesFromALockedCardAndLeavesWhatItCannotDelete) {
 class PendingDownload : public SystemDialog {
 protected:
     void SetUp() override {
+        store.Write(kImage, kContents);
         store.Write(kMarker, "");
         OverlayRig::Start();
         Identify();
@@ -289,7 +357,6 @@ protected:
 };
 
 TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
-    store.Write(kImage, kContents);
     module.Inject({.kind = modulesim::Fault::Kind::Refuse, .request = modulesim::Request::End, .times = 10});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트 정보를 보내는데 실패했습니다.");
