@@ -28,7 +28,8 @@ bool IsImageFor(const std::u16string& modelId, const std::u16string& name) {
 bool IsNewerThan(std::u16string_view imagePath, std::u16string_view moduleVersion) {
     std::u16string imageVersion;
     CCorvaneDlg::GetImageVersion(imagePath, imageVersion);
-    return platform::ParseLeadingDouble(moduleVersion) < platform::ParseLeadingDouble(imageVersion);
+    // Written so that a module version that is no number at all ("nan") stands in no image's way.
+    return !(platform::ParseLeadingDouble(moduleVersion) >= platform::ParseLeadingDouble(imageVersion));
 }
 
 } // namespace
