@@ -25,6 +25,13 @@ bool IsImageFor(const std::u16string& modelId, const std::u16string& name) {
            ToUpper(name).ends_with(u".BIN");
 }
 
+bool IsNewerThan(std::u16string_view imagePath, std::u16string_view moduleVersion) {
+    std::u16string imageVersion;
+    CCorvaneDlg::GetImageVersion(imagePath, imageVersion);
+    // Written so that a module version that is no number at all ("nan") stands in no image's way.
+    return !(platform::ParseLeadingDouble(moduleVersion) >= platform::ParseLeadingDouble(imageVersion));
+}
+
 } // namespace
 
 bool CCorvaneDlg::FindFirmwareImage(std::u16string_view folder, std::u16string& imagePath) const {
@@ -52,14 +59,38 @@ bool CCorvaneDlg::GetImageVersion(std::u16string_view imagePath, std::u16string&
     return true;
 }
 
-// The marker is deleted at once: an update that is not carried out in this run is forgotten.
-void CCorvaneDlg::TakePendingMarker() {
+std::optional<std::u16string> CCorvaneDlg::FindImageOnStores() const {
+    for (const std::u16string& volume : GetStoreVolumes(kRemovableMedia))
+        if (std::u16string imagePath; FindFirmwareImage(volume, imagePath))
+            return imagePath;
+    return std::nullopt;
+}
+
+// The marker stays until the module has taken the update, so that switching off first loses nothing.
+void CCorvaneDlg::FindPendingMarker() {
     const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia);
-    if (volumes.empty())
-        return;
-    const std::u16string marker = JoinPath(volumes.front(), kMarkerFileName);
-    m_bDownloadPending = IsFileReadable(marker);
-    platform::DeleteFile(marker);
+    if (!volumes.empty())
+        m_bDownloadPending = IsFileReadable(JoinPath(volumes.front(), kMarkerFileName));
+}
+
+bool CCorvaneDlg::HasUpdateOnStores() const {
+    const std::optional<std::u16string> image = FindImageOnStores();
+    return image && IsNewerThan(*image, m_strModuleVersion);
+}
+
+// Once it is known which module this is, a pending update without an image newer than what the module runs
+// is over: the card was changed, or the module was updated by a run that could not clean up.
+void CCorvaneDlg::EndStalePendingDownload() {
+    m_bDownloadPending = false;
+    if (const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia); !volumes.empty())
+        platform::DeleteFile(JoinPath(volumes.front(), kMarkerFileName));
+    if (g_drawMain.GetFwUpdateRequiredPopup()) {
+        g_drawMain.SetFwUpdateRequiredPopup(false);
+        RedrawPopupArea();
+    }
+    // The full screen was held up for the popup alone.
+    if (IsFull())
+        RestartAutoHideFromSettings();
 }
 
 bool CCorvaneDlg::CheckFirmwareUpdate(std::u16string_view moduleVersion) {
@@ -71,9 +102,7 @@ bool CCorvaneDlg::CheckFirmwareUpdate(std::u16string_view moduleVersion) {
     if (!FileExists(marker) || !FindFirmwareImage(dir, image))
         return false;
 
-    std::u16string imageVersion;
-    GetImageVersion(image, imageVersion);
-    if (platform::ParseLeadingDouble(moduleVersion) >= platform::ParseLeadingDouble(imageVersion))
+    if (!IsNewerThan(image, moduleVersion))
         return false;
     m_strMarkerPath = marker;
     m_strImagePath = image;
@@ -81,6 +110,8 @@ bool CCorvaneDlg::CheckFirmwareUpdate(std::u16string_view moduleVersion) {
 }
 
 void CCorvaneDlg::ShowFirmwarePrompt() {
+    if (m_bDownloadPending && !HasUpdateOnStores())
+        EndStalePendingDownload();
     if (m_bDownloadPending)
         g_drawMain.SetFwUpdateRequiredPopup(true);
     else

@@ -33,7 +33,7 @@ bool CCorvaneDlg::OnInitDialog() {
         SetIcon(*m_hIcon);
     SetTitle(u"VELT");
     platform::SetCurrentThreadPriority(platform::kNormalThreadPriority);
-    TakePendingMarker();
+    FindPendingMarker();
     MakeTopMost();
 
     m_bDrawingReady = CreateDrawingSurfaces();

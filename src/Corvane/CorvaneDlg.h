@@ -86,6 +86,8 @@ public:
     // CorvaneDlg.Firmware.cpp
     /// The first image for this module's model directly in `folder`, if it can be read.
     bool FindFirmwareImage(std::u16string_view folder, std::u16string& imagePath) const;
+    /// The first removable store's that has an image for this module.
+    std::optional<std::u16string> FindImageOnStores() const;
     /// "1.2" for a file named "...-V12.bin"; "0.0" when the name holds no version.
     static bool GetImageVersion(std::u16string_view imagePath, std::u16string& version);
     void SetFwDownloadPending(bool pending) { m_bDownloadPending = pending; }
@@ -186,7 +188,9 @@ private:
     void OnDelayedCommandTimer();
 
     // CorvaneDlg.Firmware.cpp
-    void TakePendingMarker();
+    void FindPendingMarker();
+    bool HasUpdateOnStores() const;
+    void EndStalePendingDownload();
     bool CheckFirmwareUpdate(std::u16string_view moduleVersion);
     void ShowFirmwarePrompt();
     bool OnTouchFirmwarePopup(platform::Point point);

@@ -4,6 +4,7 @@
 #include "Corvane/ModuleLink.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Text.h"
+#include "Platform/Windowing/MessageLoop.h"
 
 using namespace std::chrono_literals;
 using platform::Format;
@@ -115,7 +116,7 @@ void CSysCtrlDlgV2::OnBnClickedStart() {
         platform::ShowMessageBox(u"Could not F/W download. This should be never happened.");
         return;
     }
-    const std::optional<std::u16string> imagePath = FindImageOnStores();
+    const std::optional<std::u16string> imagePath = m_mainDialog.FindImageOnStores();
     if (!imagePath)
         return;
     if (!platform::File::Open(*imagePath)) {
@@ -123,13 +124,6 @@ void CSysCtrlDlgV2::OnBnClickedStart() {
         return;
     }
     StartDownload(*imagePath);
-}
-
-std::optional<std::u16string> CSysCtrlDlgV2::FindImageOnStores() const {
-    for (const std::u16string& volume : GetStoreVolumes(kRemovableMedia))
-        if (std::u16string imagePath; m_mainDialog.FindFirmwareImage(volume, imagePath))
-            return imagePath;
-    return std::nullopt;
 }
 
 void CSysCtrlDlgV2::StartDownload(const std::u16string& imagePath) {
@@ -156,19 +150,23 @@ void CSysCtrlDlgV2::StartDownload(const std::u16string& imagePath) {
 void CSysCtrlDlgV2::FinishDownload() {
     KillTimer(std::exchange(m_nTimerDownload, 0));
     m_runner.Stop();
-    EnableButtons(true);
     SetProgressPosition(IDC_PROGRESS, 100);
     OnFwDnldMessage();
-    Update(); // Nothing is painted during the waits below.
 
     m_mainDialog.SetFwDownloadPending(false);
     // The image on the store is its only copy, so it stays for another try until the module has it all.
     if (m_runner.GetManager().Succeeded()) {
         DeleteUpdateFiles();
+        // The buttons stay disabled through the waits, in which nothing is painted or touched.
+        Update();
         platform::Sleep(3000ms); // The module restarts.
         m_mainDialog.PostNaviFwUpdated();
         platform::Sleep(1000ms);
+        platform::MessageLoop::Current().DropTouches();
+        if (!IsOpen())
+            return; // The program was told to end meanwhile.
     }
+    EnableButtons(true);
     m_mainDialog.OpenModuleLink();
 }
 

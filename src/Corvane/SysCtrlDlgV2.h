@@ -43,7 +43,6 @@ private:
     std::int32_t OnFwDnldMessage();
 
     bool IsDownloading() const { return m_nTimerDownload != 0; }
-    std::optional<std::u16string> FindImageOnStores() const;
     void StartDownload(const std::u16string& imagePath);
     void FinishDownload();
     void DeleteUpdateFiles() const;

@@ -4,7 +4,11 @@
 #include "Platform/Core/Text.h"
 #include "Support/OverlayRig.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using platform::ListFolder;
@@ -25,6 +29,52 @@ constexpr platform::Point kStart{600, 295};
 constexpr platform::Point kClose{600, 390};
 constexpr platform::Message kUpdated{0x5A2, 0, 0};
 constexpr int kStatusText = 1003;
+constexpr int kStartButton = 1001;
+
+/// A card with its lock switch on, for as long as it lives: its files can be read, and neither written
+/// nor deleted, nor can files be added. Permissions do not hold for the superuser, so for one it also marks
+/// them immutable.
+class LockedCard {
+public:
+    explicit LockedCard(const std::filesystem::path& folder) : m_folder(folder) {
+        for (const auto& entry : std::filesystem::directory_iterator{folder})
+            m_entries.push_back(entry.path());
+        m_entries.push_back(folder);
+        for (const std::filesystem::path& entry : m_entries) {
+            chmod(entry.c_str(), std::filesystem::is_directory(entry) ? 0555 : 0444);
+            SetImmutable(entry, true);
+        }
+    }
+    ~LockedCard() {
+        for (const std::filesystem::path& entry : m_entries) {
+            SetImmutable(entry, false);
+            chmod(entry.c_str(), 0755);
+        }
+    }
+
+    /// Whether this machine lets a card be locked.
+    bool Holds() const {
+        const int file = open((m_folder / "probe").c_str(), O_WRONLY | O_CREAT, 0644);
+        if (file >= 0)
+            close(file);
+        return file < 0;
+    }
+
+private:
+    static void SetImmutable(const std::filesystem::path& entry, bool immutable) {
+        const int file = open(entry.c_str(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(file, FS_IOC_SETFLAGS, &flags);
+        }
+        if (file >= 0)
+            close(file);
+    }
+
+    std::filesystem::path m_folder;
+    std::vector<std::filesystem::path> m_entries;
+};
 
 class FirmwareOffer : public testing::Test, public OverlayRig {
 protected:
@@ -54,10 +104,12 @@ protected:
     /// Halvern has the port by now, and keeps its first address.
     void UseModule() { m_port.emplace("VELT_COM3", module.Path()); }
 
-    void Download() {
+    /// Calls `meanwhile` at each step, until the dialog can be closed again.
+    void Download(const std::function<void()>& meanwhile = [] {}) {
         Tap(kStart);
         ASSERT_FALSE(dialog->IsItemEnabled(platform::IDCANCEL));
         for (int step = 0; step < 2000 && !dialog->IsItemEnabled(platform::IDCANCEL); ++step) {
+            meanwhile();
             Advance(20ms);
             module.Poll(m_now += 20ms);
         }
@@ -122,19 +174,86 @@ TEST_F(FirmwareOffer, NothingIsDeletedWhenTheProgramRunsFromTheStore) {
     EXPECT_TRUE(BothFilesRemain());
 }
 
-// The marker on the store is taken at start; until the update, the full screen stays up for its popup.
+// Until the update, the full screen stays up for its popup.
 TEST_F(StartWithMarker, ShowsTheFullScreenAndKeepsItUpWhateverIsTouched) {
     constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kImage, kContents);
     store.Write(kMarker, "");
     Start();
     EXPECT_EQ(Frame(), kFull);
-    EXPECT_FALSE(store.Read(kMarker));
     Identify();
     for (const platform::Point point : {platform::Point{50, 40}, {400, 200}, {400, 420}})
         Tap(point);
     Advance(10s);
     EXPECT_EQ(Frame(), kFull);
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
+}
+
+/// Starts of the program over one card, each ended before any update.
+class Restarts : public testing::Test {
+protected:
+    struct Outcome {
+        bool startsFull; ///< before the module has identified itself
+        bool asks;       ///< the update-required popup is up, and the full screen is held up for it
+        bool hasMarker;  ///< afterwards
+
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome StartAndQuit(const modulesim::Identity& identity = {}) {
+        OverlayRig rig;
+        const support::ScopedSetting stores{"VELT_STORES", card.Path()};
+        rig.Start();
+        const bool startsFull = rig.Frame() == kFullFrame;
+        rig.Identify(identity);
+        const bool popup = g_drawMain.GetFwUpdateRequiredPopup();
+        rig.Advance(10s);
+        const bool held = rig.Frame() == kFullFrame;
+        EXPECT_EQ(popup, held);
+        return {startsFull, popup && held, card.Read(kMarker).has_value()};
+    }
+
+    static constexpr platform::Rect kFullFrame{0, -48, 800, 528};
+    support::TempFolder card;
+};
+
+TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
+    card.Write(kImage, kContents);
+    card.Write(kMarker, "");
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    // Another module, with images of its own.
+    EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, false}));
+    EXPECT_EQ(card.Read(kImage), kContents);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        modulesim::Identity identity;
+    } ends[] = {
+        {"the image is gone", [&] { std::filesystem::remove(card.Path() / kImage); }, {}},
+        {"the module runs it already", [] {}, {.version = 12}},
+        {"the module runs a later one", [] {}, {.version = 13}},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        card.Write(kImage, kContents);
+        card.Write(kMarker, "");
+        end.change();
+        EXPECT_EQ(StartAndQuit(end.identity), (Outcome{true, false, false}));
+        EXPECT_EQ(StartAndQuit(end.identity), (Outcome{false, false, false}));
+    }
+}
+
+// An update from a locked card leaves its files behind, and they ask for nothing more.
+TEST_F(Restarts, ALockedCardAsksOnlyWhileTheModuleLacksItsImage) {
+    card.Write(kImage, kContents);
+    card.Write(kMarker, "");
+    const LockedCard locked{card.Path()};
+    if (!locked.Holds())
+        GTEST_SKIP() << "files cannot be locked here";
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, false, true}));
 }
 
 TEST_F(SystemDialog, ShowsTheVersionsAndIgnoresStartWithoutAnImage) {
@@ -164,6 +283,25 @@ TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
     EXPECT_FALSE(second.Read(kImage));
 }
 
+// While the module restarts, the dialog does not answer; what the driver taps meanwhile is lost.
+TEST_F(SystemDialog, IsDeadToTouchesUntilTheModuleHasRestarted) {
+    constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kImage, kContents);
+    bool naviTold = false;
+    Download([&] {
+        naviTold = naviTold || std::ranges::count(TakeNaviMessages(), kUpdated) > 0;
+        Tap(kClose);
+    });
+    EXPECT_TRUE(naviTold) << "the buttons came alive before the waits were over";
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
+    EXPECT_EQ(backend.FrontDialog(), dialog);
+    EXPECT_TRUE(dialog->IsItemEnabled(kStartButton));
+    EXPECT_EQ(Frame(), kFull);
+    Tap(kClose);
+    EXPECT_NE(backend.FrontDialog(), dialog);
+    EXPECT_EQ(Frame(), kFull);
+}
+
 TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     store.Write(kImage, kContents);
     store.Write(kMarker, ""); // The offer was taken up in this run.
@@ -186,10 +324,26 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     EXPECT_TRUE(LinkReopens());
 }
 
+TEST_F(SystemDialog, UpdatesFromALockedCardAndLeavesWhatItCannotDelete) {
+    store.Write(kImage, kContents);
+    store.Write(kMarker, "");
+    const LockedCard locked{store.Path()};
+    if (!locked.Holds())
+        GTEST_SKIP() << "files cannot be locked here";
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
+    EXPECT_EQ(store.Read(kImage), kContents);
+    EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
+    EXPECT_TRUE(LinkReopens());
+}
+
 /// The program started with a download pending, and the module asks for it.
 class PendingDownload : public SystemDialog {
 protected:
     void SetUp() override {
+        store.Write(kImage, kContents);
         store.Write(kMarker, "");
         OverlayRig::Start();
         Identify();
@@ -203,7 +357,6 @@ protected:
 };
 
 TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
-    store.Write(kImage, kContents);
     module.Inject({.kind = modulesim::Fault::Kind::Refuse, .request = modulesim::Request::End, .times = 10});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트 정보를 보내는데 실패했습니다.");

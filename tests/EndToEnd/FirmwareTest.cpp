@@ -91,7 +91,7 @@ TEST_F(Firmware, GoesFromTheOfferToAFlashedModule) {
 
     car.Start();
     car.AwaitOverlay(kFullScreen);
-    EXPECT_FALSE(car.card.Read(kMarkerName));
+    EXPECT_TRUE(car.card.Read(kMarkerName));
     car.AwaitModule();
     car.Touch(kUpdateNowButton);
     car.AwaitOnTop(kSystemDialog);
@@ -107,6 +107,7 @@ TEST_F(Firmware, GoesFromTheOfferToAFlashedModule) {
     car.AwaitMessage(kFirmwareUpdated);
     EXPECT_EQ(car.module.FlashedImage(), Bytes(image.begin(), image.end()));
     EXPECT_FALSE(car.card.Read(kImageName));
+    EXPECT_FALSE(car.card.Read(kMarkerName));
     EXPECT_TRUE(car.Look(kDialogProgress) != halfBar);
     AwaitStatus(u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
     ReturnToDriving();

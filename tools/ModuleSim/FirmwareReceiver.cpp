@@ -45,6 +45,14 @@ FirmwareReceiver::Answer FirmwareReceiver::Handle(ByteView payload) {
     // The damage is in the frame check itself, so only a receiver that tests it will notice.
     if (suffers(Fault::Kind::Corrupt))
         answer.wire[answer.wire.size() - 2] ^= 0x80;
+    // What comes after the end is not the module's to guess.
+    if (suffers(Fault::Kind::Early) && request != Request::End) {
+        Bytes next = Message(kAcknowledgementId, {static_cast<std::uint8_t>(Request::Data)});
+        AppendWord(next, request == Request::Data ? packet + 1 : 0);
+        AppendWord(next, kAccepted);
+        answer.early = Frame(next);
+        answer.earlyDelay = fault->delay;
+    }
     return answer;
 }
 

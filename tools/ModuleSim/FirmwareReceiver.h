@@ -20,6 +20,7 @@ struct Fault {
         Corrupt, ///< it comes with a bit flipped, so that its frame check fails
         Refuse,  ///< the request is not carried out, and the acknowledgement says so
         Silence, ///< this request and all later ones go unheard, until the faults are cleared
+        Early,   ///< `delay` after its acknowledgement comes one that accepts the next request, unsent yet
     };
     static constexpr int kAlways = std::numeric_limits<int>::max();
 
@@ -38,6 +39,8 @@ public:
     struct Answer {
         Bytes wire; ///< framed; empty when there is no answer
         std::chrono::milliseconds delay{0};
+        Bytes early{}; ///< framed, and sent `earlyDelay` after the request
+        std::chrono::milliseconds earlyDelay{0};
     };
 
     /// Takes a payload that begins with kRequestId.

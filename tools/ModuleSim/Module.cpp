@@ -113,6 +113,8 @@ void Module::Receive(const Bytes& payload, milliseconds now) {
         m_hostListens = false;
         const FirmwareReceiver::Answer answer = m_firmware.Handle(payload);
         m_answers.emplace(now + answer.delay, answer.wire);
+        if (!answer.early.empty())
+            m_answers.emplace(now + answer.earlyDelay, answer.early);
     }
 }
 

@@ -129,7 +129,8 @@ Fault ParseFault(Statement& statement) {
                                                {"repeat", Kind::Repeat},
                                                {"corrupt", Kind::Corrupt},
                                                {"refuse", Kind::Refuse},
-                                               {"silence", Kind::Silence}});
+                                               {"silence", Kind::Silence},
+                                               {"early", Kind::Early}});
     fault.request = ParseChoice<Request>(
         statement, {{"info", Request::FileInfo}, {"data", Request::Data}, {"end", Request::End}});
     if (fault.request == Request::Data)

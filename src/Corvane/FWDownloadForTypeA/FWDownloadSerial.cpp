@@ -72,9 +72,9 @@ bool CFWDownloadSerial::Close() {
     return true;
 }
 
+// The image is read before the wait is set up, however long that takes: an answer that comes meanwhile
+// cannot be one to this request.
 CFWDownloadSerial::Result CFWDownloadSerial::SendFileInfo() {
-    Expect(Tag::FileInfo);
-
     // Packet numbers that wrapped could make the module write over the start of the image.
     const std::int64_t size = GetFileSizeOf(m_imagePath);
     if (size == 0 || size / m_blockSize >= kPacketNumbers)
@@ -83,13 +83,14 @@ CFWDownloadSerial::Result CFWDownloadSerial::SendFileInfo() {
     if (crc == 0)
         return Result::ZeroChecksum;
 
-    m_image = File::Open(m_imagePath, File::Access::ReadWrite);
+    m_image = File::Open(m_imagePath);
     if (!m_image)
         return Result::ReopenFailed;
     m_imageSize = size;
     m_imagePosition = 0;
     m_lastBlockRead = false;
 
+    Expect(Tag::FileInfo);
     return SendUnlessAccepted(Request{Tag::FileInfo}.Add32(size).Add16(crc).Add16(m_blockSize));
 }
 
@@ -98,7 +99,8 @@ CFWDownloadSerial::Result CFWDownloadSerial::SendData() {
         return Result::NoImage;
 
     Request request{Tag::Data};
-    const auto block = request.Add16(ExpectNextData()).Add16(m_blockSize).AddBlock(m_blockSize);
+    const std::uint16_t number = NextPacketNumber();
+    const auto block = request.Add16(number).Add16(m_blockSize).AddBlock(m_blockSize);
     const auto due =
         static_cast<std::size_t>(std::min<std::int64_t>(m_blockSize, m_imageSize - m_imagePosition));
     if (m_image->Read(block.first(due)) != due)
@@ -107,6 +109,7 @@ CFWDownloadSerial::Result CFWDownloadSerial::SendData() {
     m_lastBlockRead = due < block.size();
 
     m_dataRequest = request;
+    ExpectData(number);
     return SendUnlessAccepted(m_dataRequest);
 }
 
@@ -120,12 +123,19 @@ CFWDownloadSerial::Result CFWDownloadSerial::SendEnd() {
     return SendUnlessAccepted(Request{Tag::End});
 }
 
+// Only a request that has been written can have been accepted, so the first of each is always written.
 CFWDownloadSerial::Result CFWDownloadSerial::SendUnlessAccepted(const Request& request) {
-    return IsAckOK() || SendFrame(request.Bytes()) ? Result::Sent : Result::WriteFailed;
+    {
+        const std::lock_guard lock{m_ackMutex};
+        if (m_wait.accepted)
+            return Result::Sent;
+        // From here on, since the answer may come before the write returns.
+        m_wait.written = true;
+    }
+    return SendFrame(request.Bytes()) ? Result::Sent : Result::WriteFailed;
 }
 
-// A wait is set up before its request is sent, since the answer may come before the write returns. It
-// lasts through the resends, since the answer to any of them will do.
+// A wait lasts through the resends, since the answer to any of them will do.
 void CFWDownloadSerial::Expect(Tag tag) {
     const std::lock_guard lock{m_ackMutex};
     if (m_wait.tag != tag)
@@ -133,10 +143,14 @@ void CFWDownloadSerial::Expect(Tag tag) {
     m_packetCounter = 0;
 }
 
-std::uint16_t CFWDownloadSerial::ExpectNextData() {
+std::uint16_t CFWDownloadSerial::NextPacketNumber() const {
     const std::lock_guard lock{m_ackMutex};
-    m_wait = {.tag = Tag::Data, .packetNumber = m_packetCounter};
     return m_packetCounter;
+}
+
+void CFWDownloadSerial::ExpectData(std::uint16_t number) {
+    const std::lock_guard lock{m_ackMutex};
+    m_wait = {.tag = Tag::Data, .packetNumber = number};
 }
 
 bool CFWDownloadSerial::IsAckOK() const {
@@ -151,7 +165,8 @@ void CFWDownloadSerial::ResetAck() {
 
 bool CFWDownloadSerial::OnFrame(Payload payload) {
     const std::lock_guard lock{m_ackMutex};
-    if (payload.size() <= kAckTag || Field16(payload, 0) != kAckHeader || Tag{payload[kAckTag]} != m_wait.tag)
+    if (payload.size() <= kAckTag || Field16(payload, 0) != kAckHeader ||
+        Tag{payload[kAckTag]} != m_wait.tag || !m_wait.written)
         return false;
 
     switch (m_wait.tag) {
@@ -181,7 +196,7 @@ bool CFWDownloadSerial::OnFrame(Payload payload) {
 }
 
 std::int64_t CFWDownloadSerial::GetFileSizeOf(std::u16string_view path) {
-    const std::optional<File> file = File::Open(path, File::Access::ReadWrite);
+    const std::optional<File> file = File::Open(path);
     return file ? GetStreamSize(*file) : 0;
 }
 

@@ -23,7 +23,7 @@ public:
     enum class Result {
         Sent = 0,
         ZeroChecksum = 3,
-        BadImage = 4, ///< Empty, not openable for writing, or more blocks than there are numbers.
+        BadImage = 4, ///< Empty, not readable, or more blocks than there are numbers.
         WriteFailed = 5,
         ReopenFailed = 7,
         NoImage = 9,
@@ -39,7 +39,8 @@ public:
     bool Open(int port, std::u16string_view imagePath, int blockSize);
     bool Close();
 
-    /// Repeating a request that has been accepted in the meantime sends nothing and gives Sent.
+    /// Each request is written at least once. Repeating one that has been accepted in the meantime sends
+    /// nothing and gives Sent.
     Result SendFileInfo();
     Result SendData();
     Result ResendData();
@@ -53,7 +54,7 @@ public:
     std::int64_t GetImageSize() const { return m_imageSize; }
     std::int64_t GetImagePosition() const { return m_image ? m_imagePosition : 0; }
 
-    /// 0 when the file cannot be opened for reading and writing.
+    /// 0 when the file cannot be read. The image is only ever read, so a locked card will do.
     static std::int64_t GetFileSizeOf(std::u16string_view path);
     static std::int64_t GetStreamSize(const platform::File& file) { return file.Size(); }
     /// CRC-16/KERMIT; 0 when the file cannot be read.
@@ -91,11 +92,13 @@ private:
     struct Wait {
         Tag tag = Tag::None;
         std::uint16_t packetNumber = 0;
+        bool written = false; ///< An answer before this cannot be one.
         bool accepted = false;
     };
 
     void Expect(Tag tag);
-    std::uint16_t ExpectNextData();
+    std::uint16_t NextPacketNumber() const;
+    void ExpectData(std::uint16_t number);
     Result SendUnlessAccepted(const Request& request);
 
     std::u16string m_imagePath = u"NoFile";

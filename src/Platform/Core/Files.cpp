@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+std::atomic<Milliseconds::rep> g_readDelay = 0;
+
 // Swapped, not replaced: a backslash is an ordinary character in a host name, and so a slash is one in ours.
 template <typename String>
 String SwapSlashes(String path) {
@@ -80,7 +82,13 @@ std::optional<File> File::Open(std::u16string_view path, Access access) {
     return File{std::move(descriptor)};
 }
 
+void SetFileReadDelay(Milliseconds delay) {
+    g_readDelay = delay.count();
+}
+
 std::optional<std::size_t> File::Read(std::span<std::uint8_t> buffer) {
+    if (const Milliseconds delay{g_readDelay}; delay > Milliseconds::zero())
+        Sleep(delay);
     std::size_t filled = 0;
     while (filled < buffer.size()) {
         const ssize_t count = read(m_descriptor.Get(), &buffer[filled], buffer.size() - filled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Descriptor.h"
 
 #include <cstdint>
@@ -32,6 +33,10 @@ private:
 
     Descriptor m_descriptor;
 };
+
+/// Makes every File::Read wait this long first, as a slow card does, so that a test can show what may
+/// happen meanwhile. 0, the default, waits not at all.
+void SetFileReadDelay(Milliseconds delay);
 
 /// The first `limit` bytes of a file.
 std::optional<std::string> ReadFile(std::u16string_view path, std::size_t limit);

@@ -1,7 +1,9 @@
 #include "Platform/Core/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -189,10 +191,33 @@ int ParseLeadingInt(std::u16string_view text) {
 }
 
 double ParseLeadingDouble(std::u16string_view text) {
-    const std::string number = NumberPart(text);
+    text.remove_prefix(std::min(text.find_first_not_of(u" \t\r\n\v\f"), text.size()));
+    const bool negative = text.starts_with(u'-');
+    if (negative || text.starts_with(u'+'))
+        text.remove_prefix(1);
+    // A number is ASCII, so the rest can be cut at the first other character.
+    const std::size_t end =
+        std::ranges::find_if(text, [](char16_t unit) { return unit >= 0x80; }) - text.begin();
+    const std::string ascii = ToUtf8(text.substr(0, end));
+    if (ascii.empty() || ascii.front() == '-' || ascii.front() == '+')
+        return 0.0;
+
+    // "0x" with no hexadecimal digit after it is a 0 followed by something else.
+    const bool hex =
+        ascii.size() > 2 && ascii[0] == '0' && (ascii[1] | 0x20) == 'x' &&
+        (std::isxdigit(static_cast<unsigned char>(ascii[2])) ||
+         (ascii[2] == '.' && ascii.size() > 3 && std::isxdigit(static_cast<unsigned char>(ascii[3]))));
+    const char* first = ascii.data() + (hex ? 2 : 0);
+    const char* last = ascii.data() + ascii.size();
     double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    const auto [stop, error] =
+        std::from_chars(first, last, value, hex ? std::chars_format::hex : std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+        value =
+            std::strtod(std::string(ascii.data(), stop).c_str(), nullptr); // the infinity or the tiny value
+    else if (error != std::errc{})
+        value = 0.0;
+    return negative ? -value : value;
 }
 
 std::size_t detail::FormatValues(std::span<char16_t> out, std::u16string_view format,

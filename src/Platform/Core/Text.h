@@ -19,7 +19,9 @@ char32_t TakeCodePoint(std::u16string_view& text);
 
 /// The decimal integer at the start of a text, after any white space; 0 when there is none.
 int ParseLeadingInt(std::u16string_view text);
-/// The same for a number with a decimal point, whatever the locale.
+/// The number at the start of a text as the C library's strtod reads it, in the "C" locale whatever the
+/// locale: with a decimal point and exponent, in hexadecimal after "0x", or an infinity or NaN. 0 when there
+/// is none.
 double ParseLeadingDouble(std::u16string_view text);
 
 namespace detail {

@@ -54,6 +54,12 @@ void MessageLoop::RunPending() {
     }
 }
 
+void MessageLoop::DropTouches() {
+    while (CollectEvents()) {
+    }
+    std::erase_if(m_input, [](const BackendEvent& event) { return event.kind != BackendEvent::Kind::Sent; });
+}
+
 Window* MessageLoop::FindWindow(WindowId id) const {
     const auto found = std::ranges::find_if(m_windows, [id](const Window* open) { return open->m_id == id; });
     return found == m_windows.end() ? nullptr : *found;

@@ -32,6 +32,10 @@ public:
     /// Serves whatever is due, painting included, without waiting for more.
     void RunPending();
 
+    /// Forgets the touches made so far that are still to be served, as a handler does that has kept the
+    /// loop waiting behind a screen that was not live. Everything else stays queued.
+    void DropTouches();
+
     /// Our open window with that id, or null.
     Window* FindWindow(WindowId id) const;
 

@@ -200,6 +200,27 @@ TEST(Download, AnAnswerJustBeforeTheLastTimeoutCounts) {
     }
 }
 
+// An answer that comes before its request, while the card is slow to give up the block, is no answer to
+// it: every block is written, and the module gets the image whole.
+TEST(Download, AnAnswerBeforeItsRequestIsWrittenDoesNotCount) {
+    const std::pair<Request, int> cases[] = {{Request::FileInfo, 0}, {Request::Data, 0}, {Request::Data, 2}};
+    for (const auto& [request, packet] : cases) {
+        SCOPED_TRACE(testing::Message() << "tag " << static_cast<int>(request) << ", packet " << packet);
+        Rig rig{200};
+        rig.module.Inject({.kind = Fault::Kind::Early, .request = request, .packet = packet, .delay = 40ms});
+        platform::SetFileReadDelay(200ms);
+        rig.Download();
+        platform::SetFileReadDelay(0ms);
+        rig.ExpectEnd(kSucceeded);
+
+        std::vector<int> numbers;
+        for (const Bytes& sent : rig.requests)
+            if (sent[2] == 1)
+                numbers.push_back(sent[3]);
+        EXPECT_THAT(numbers, ElementsAre(0, 1, 2, 3));
+    }
+}
+
 TEST(Download, AnImageThatChangesOnTheWayIsNeverFlashed) {
     const std::pair<std::string, std::string> cases[] = {
         {"", kDataFailed},

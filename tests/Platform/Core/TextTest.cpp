@@ -31,6 +31,45 @@ TEST(Parse, TakesTheLeadingNumber) {
     EXPECT_EQ(ParseLeadingInt(u"-7.9"), -7);
     EXPECT_EQ(ParseLeadingInt(u"junk"), 0);
     EXPECT_EQ(ParseLeadingInt(u"99999999999"), 2147483647);
-    EXPECT_EQ(ParseLeadingDouble(u"1.2.bin"), 1.2);
-    EXPECT_EQ(ParseLeadingDouble(u"N/A"), 0.0);
+}
+
+// As the C library's strtod reads it, in the C locale.
+TEST(Parse, TakesTheLeadingFloatingPointNumberAsTheCLibraryDoes) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::pair<std::u16string_view, double> cases[] = {
+        {u"1.2.bin", 1.2},
+        {u"N/A", 0},
+        {u"", 0},
+        {u" \t+1.5x", 1.5},
+        {u"-.5", -0.5},
+        {u"5.", 5},
+        {u".", 0},
+        {u"-", 0},
+        {u"+-1", 0},
+        {u"--1", 0},
+        {u"1,5", 1},
+        {u"0001.10", 1.1},
+        {u"1e1", 10},
+        {u"1E-1", 0.1},
+        {u"1e", 1},
+        {u"1e+", 1},
+        {u"2.5e3V", 2500},
+        {u"0x1A", 26},
+        {u"0X1.8p1", 3},
+        {u"-0x10", -16},
+        {u"0x", 0},
+        {u"0xg", 0},
+        {u"0x.8", 0.5},
+        {u"0x.", 0},
+        {u"inf", kInfinity},
+        {u"-Infinity", -kInfinity},
+        {u"infinit", kInfinity},
+        {u"1e999", kInfinity},
+        {u"-1e999", -kInfinity},
+        {u"1e-999", 0},
+        {u"\uFF11.5", 0}, // only ASCII digits count
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseLeadingDouble(text), expected) << ToUtf8(text);
+    EXPECT_TRUE(std::isnan(ParseLeadingDouble(u"nan(7)")));
 }
