@@ -89,6 +89,17 @@ protected:
     }
 };
 
+/// Starts in the test, on the files that it lays out.
+class OverlayOnFiles : public Overlay {
+protected:
+    void SetUp() override {}
+
+    bool ShowsAutoHideChoice(int index) const {
+        constexpr Rect kAutoHideButton{10, 13, 95, 51};
+        return ShowsSkin(kAutoHideButton, 437, {0, 51 * index});
+    }
+};
+
 } // namespace
 
 TEST_F(Overlay, StartsHiddenAndObeysTheNavigation) {
@@ -318,6 +329,30 @@ TEST_F(Overlay, TheAutoHideButtonGoesRoundFourChoices) {
             Post(kShowFull);
         }
     }
+}
+
+// The file's choice is taken at a show that may hide by itself; one that stays up goes on from the choice
+// in force, and the button shows that.
+TEST_F(OverlayOnFiles, AShowThatStaysUpGoesOnFromTheAutoHideChoiceInForce) {
+    programFolder.Write("Corvane.cfg", "3\r\n0\r\n0\r\n0\r\n");
+    Start();
+    Identify();
+    KeyCommand(0x04);
+    ASSERT_EQ(Frame(), kFull);
+    EXPECT_TRUE(ShowsAutoHideChoice(1));
+    Tap({50, 40});
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "2\r\n0\r\n0\r\n0\r\n");
+    EXPECT_TRUE(ShowsAutoHideChoice(2));
+    Advance(60s);
+    EXPECT_EQ(Frame(), kFull);
+}
+
+TEST_F(OverlayOnFiles, APendingUpdateShowsTheAutoHideChoiceOfTheFile) {
+    programFolder.Write("Corvane.cfg", "3\r\n0\r\n0\r\n0\r\n");
+    store.Write("DEVEZUDA.cfg", "");
+    Start();
+    ASSERT_EQ(Frame(), kFull);
+    EXPECT_TRUE(ShowsAutoHideChoice(3));
 }
 
 TEST_F(Overlay, AHoldLetGoEarlyOpensNothingAndRestartsTheAutoHide) {
