@@ -157,6 +157,20 @@ TEST_F(Overlay, AudioStateDecidesWhatComesUpAndForHowLong) {
 }
 
 // The head unit shows the volume itself for a while; until that ends, the overlay does not come up again.
+// The link's last work is still done when it closes, even a key command that waits, as at shut-down.
+TEST_F(Overlay, ClosingTheLinkHandlesAllThatItDelivered) {
+    Post(kShowFull);
+    KeyCommand(0x01);
+    KeyCommand(0x13);
+    SetMode(kRadio);
+    TakeCommands();
+    Post({0x6EF}); // quit
+    Advance(499ms);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    Advance(1ms);
+    EXPECT_THAT(TakeCommands(), ElementsAre(112, 257, 139));
+}
+
 TEST_F(Overlay, AVolumeChangeRaisesTheBarUnlessTheVolumeIsShownAlready) {
     SetMode(kRadio);
     const struct {
