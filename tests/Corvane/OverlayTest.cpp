@@ -400,10 +400,37 @@ TEST_F(Overlay, SettingsSurviveGarbageAndAFailedSaveIsReported) {
     EXPECT_TRUE(config.Save());
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
 
-    std::filesystem::create_directory(programFolder.Path() / ".Corvane.cfg.new"); // blocks the draft
+    const std::filesystem::path draft = programFolder.Path() / ".Corvane.cfg.new";
+    std::filesystem::create_directory(draft); // blocks the draft
     config.SetAutoHideIndex(2);
     EXPECT_FALSE(config.Save());
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
+    std::filesystem::remove(draft);
+
+    // A read-only file is left as it is, and still read.
+    const std::filesystem::path file = programFolder.Path() / "Corvane.cfg";
+    std::filesystem::permissions(file, std::filesystem::perms::all & ~std::filesystem::perms::owner_write &
+                                           ~std::filesystem::perms::group_write &
+                                           ~std::filesystem::perms::others_write);
+    EXPECT_FALSE(config.Save());
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
+    EXPECT_TRUE(config.Load());
+    EXPECT_EQ(config.GetAutoHideIndex(), 0);
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    config.SetAutoHideIndex(2);
+    EXPECT_TRUE(config.Save());
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "2\r\n0\r\n-4\r\n0\r\n");
+}
+
+// A line is read to its end, or to its 127th character at most; what is left of it is the next line.
+TEST_F(Overlay, SettingsAreReadLineByLine) {
+    CConfigFile config;
+    programFolder.Write("Corvane.cfg", std::string(126, ' ') + "2" + "1\r\n\n1\n");
+    EXPECT_TRUE(config.Load());
+    EXPECT_EQ(config.GetAutoHideIndex(), 2);
+    EXPECT_TRUE(config.GetBarAtTop());
 }
 
 TEST_F(Overlay, TimersTurnTheSpinnerAndTheClock) {
