@@ -497,6 +497,21 @@ TEST_F(Overlay, ShowsAKoreanTitleAndAlbumArtUntilTheNextTrack) {
     EXPECT_THAT(Pixels(kCover), testing::Not(art));
 }
 
+// At most ten pictures a second are painted, but none that comes meanwhile is lost.
+TEST_F(Overlay, AlbumArtThatComesWhileTheLastIsShownFollowsIt) {
+    KeyCommand(0x04);
+    SetMode(kUsb);
+    Send(Relayed(0x3104, {0, 0, 0xA0, 90}));
+    constexpr Rect kCover{165, 145, 100, 100};
+    const auto second = testing::Each(Color{131, 129, 131}.ToPixel());
+    EXPECT_TRUE(Changes(kCover, [&] { SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x30))); }));
+    SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x92)));
+    Advance(99ms);
+    EXPECT_THAT(Pixels(kCover), testing::Not(second));
+    Advance(1ms);
+    EXPECT_THAT(Pixels(kCover), second);
+}
+
 TEST_F(Overlay, TextsShowAsTheyArriveOnTheScreensThatReadThem) {
     KeyCommand(0x04);
     SetMode(kRadio);
