@@ -12,11 +12,10 @@ constexpr std::size_t kMaxFileSize = 4096;
 
 /// Removes the first line and returns the number at its start; nothing at the end of the text.
 std::optional<int> TakeNumber(std::string_view& text) {
-    if (text.empty())
+    const std::optional<std::string_view> line = TakeLine(text, kMaxLineLength);
+    if (!line)
         return std::nullopt;
-    const std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(text.size(), line.size() + 1));
-    return platform::ParseLeadingInt(platform::FromUtf8(line.substr(0, kMaxLineLength)));
+    return platform::ParseLeadingInt(platform::FromUtf8(*line));
 }
 
 } // namespace

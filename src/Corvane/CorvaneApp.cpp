@@ -1,6 +1,7 @@
 #include "Corvane/CorvaneApp.h"
 
 #include "Corvane/CorvaneDlg.h"
+#include "Corvane/ProgramFiles.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Process.h"
 #include "Platform/Core/Text.h"
@@ -18,10 +19,12 @@ void WriteProcessFile(std::u16string_view path) {
 }
 
 void ActivateFirstInstance(std::u16string_view processFile) {
-    const std::optional<std::string> line = platform::ReadFile(processFile, kMaxProcessLineLength);
-    if (!line)
+    const std::optional<std::string> contents = platform::ReadFile(processFile, kMaxProcessLineLength);
+    if (!contents)
         return;
-    const int processId = line->empty() ? -1 : platform::ParseLeadingInt(platform::FromUtf8(*line));
+    std::string_view text = *contents;
+    const std::optional<std::string_view> line = TakeLine(text, kMaxProcessLineLength);
+    const int processId = line ? platform::ParseLeadingInt(platform::FromUtf8(*line)) : -1;
     platform::TopLevelWindow::Enumerate([processId](platform::TopLevelWindow window) {
         return ActivateInstanceWindowProc(window, processId);
     });

@@ -154,6 +154,7 @@ void CCorvaneDlg::HideThenPost(NaviCommand command) {
 // The link's later work waits too, so that commands reach the navigation in the order of the keys.
 void CCorvaneDlg::PostAfterDelay(NaviCommand command) {
     m_delayedCommand = command;
+    m_delayedCommandDue = platform::TickCount() + static_cast<platform::Tick>(kCommandDelay.count());
     m_nTimerDelayedCommand = SetTimer(TIMER_DELAYED_COMMAND, kCommandDelay);
     m_linkWork.Pause();
 }

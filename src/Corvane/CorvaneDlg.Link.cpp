@@ -4,6 +4,7 @@
 #include "Corvane/Globals.h"
 #include "Corvane/ModuleLink.h"
 #include "Corvane/TesmarCallbacks.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Debug.h"
 
 namespace {
@@ -32,10 +33,19 @@ bool CCorvaneDlg::CloseModuleLink() {
             g_tesmarLibrary.Tesmar_Remove(m_nLinkId);
         m_nLinkId = 0;
     }
-    // Only now has the link thread ended, and can post no more.
-    StopTimer(m_nTimerDelayedCommand);
-    m_linkWork.Clear();
+    FinishLinkWork();
     return true;
+}
+
+// The link thread has ended and posts no more, but what it delivered is still the driver's: a key
+// command before a download or at shut-down must reach the navigation, after its wait.
+void CCorvaneDlg::FinishLinkWork() {
+    for (m_linkWork.RunWaiting(); m_nTimerDelayedCommand != 0; m_linkWork.RunWaiting()) {
+        const auto left = static_cast<std::int32_t>(m_delayedCommandDue - platform::TickCount());
+        if (left > 0)
+            platform::Sleep(platform::Milliseconds{left});
+        OnDelayedCommandTimer();
+    }
 }
 
 bool CCorvaneDlg::AcceptsRecords() const {

@@ -80,13 +80,14 @@ void CCorvaneDlg::RestartAutoHideFromSettings() {
     StartAutoHideTimer(m_nAutoHideIndex);
 }
 
+// The button shows the choice also while nothing hides by itself, as the next touch goes on from it.
 void CCorvaneDlg::StartAutoHideTimer(int index) {
     StopTimer(m_nTimerAutoHide);
+    g_drawMain.SetAutoHideIndex(index);
     if (m_bDownloadPending || m_bStayUp)
         return;
     if (index >= 0 && index < std::ssize(kAutoHideDelays))
         m_nTimerAutoHide = SetTimer(TIMER_AUTO_HIDE, kAutoHideDelays[index]);
-    g_drawMain.SetAutoHideIndex(index);
 }
 
 void CCorvaneDlg::CancelAutoHide() {

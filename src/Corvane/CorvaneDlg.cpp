@@ -47,9 +47,10 @@ bool CCorvaneDlg::OnInitDialog() {
 
     m_config.Load();
     m_nTimerClock = SetTimer(TIMER_CLOCK, kClockPeriod);
-    m_nAutoHideIndex = m_config.GetAutoHideIndex();
     m_bBarAtTop = m_config.GetBarAtTop();
     g_drawMain.SetBarAtTop(m_bBarAtTop);
+    // The auto-hide choice is taken from the file at each show; until then the button shows the one in force.
+    g_drawMain.SetAutoHideIndex(m_nAutoHideIndex);
 
     if (m_bDownloadPending)
         ShowFullOverlay();

@@ -33,7 +33,7 @@ public:
 
     // CorvaneDlg.Link.cpp
     bool OpenModuleLink();
-    /// Frees the serial port and drops the link's queued work.
+    /// Frees the serial port, then runs the work that the link delivered before it closed.
     bool CloseModuleLink();
     /// For the link thread: has the UI thread run `work` after the link's earlier work.
     void PostLinkWork(CLinkWorkQueue::Kind kind, CLinkWorkQueue::Work work) {
@@ -166,6 +166,7 @@ private:
     // CorvaneDlg.Link.cpp
     /// The gate: another model's records may mean something else, so they are ignored.
     bool AcceptsRecords() const;
+    void FinishLinkWork();
 
     // CorvaneDlg.AudioState.cpp. A true result is a change worth raising the overlay for.
     bool UpdateHeadUnitPopup(const AudioNormalInfo& before, const AudioNormalInfo& now);
@@ -200,6 +201,7 @@ private:
     int m_nLinkId = 0;
     CLinkWorkQueue m_linkWork;
     NaviCommand m_delayedCommand = nullptr;
+    platform::Tick m_delayedCommandDue = 0;
 
     std::u16string m_strModuleVersion{kNotAvailable};
     std::u16string m_strModuleModelId{kNotAvailable};

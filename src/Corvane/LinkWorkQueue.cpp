@@ -34,11 +34,10 @@ void CLinkWorkQueue::Resume() {
     WakeUiThread();
 }
 
-void CLinkWorkQueue::Clear() {
-    m_paused = false;
-    const std::lock_guard lock{m_mutex};
-    m_waiting.clear();
-    m_coalescing = false;
+void CLinkWorkQueue::RunWaiting() {
+    bool more = false;
+    while (RunFirst(more)) {
+    }
 }
 
 void CLinkWorkQueue::WakeUiThread() {
@@ -50,17 +49,22 @@ void CLinkWorkQueue::WakeUiThread() {
 
 // One piece for each wake-up, so that a long queue does not keep other programs' messages waiting.
 void CLinkWorkQueue::RunNext() {
+    bool more = false;
+    if (RunFirst(more) && more)
+        WakeUiThread();
+}
+
+bool CLinkWorkQueue::RunFirst(bool& more) {
     std::unique_lock lock{m_mutex};
     if (m_paused || m_waiting.empty())
-        return;
+        return false;
     const Work work = std::move(m_waiting.front().work);
     m_waiting.pop_front();
     if (m_waiting.size() < kCapacity)
         m_coalescing = false;
-    const bool more = !m_waiting.empty();
+    more = !m_waiting.empty();
     lock.unlock();
 
     work();
-    if (more)
-        WakeUiThread();
+    return true;
 }

@@ -35,8 +35,8 @@ public:
     void Pause() { m_paused = true; }
     void Resume();
 
-    /// Drops the waiting work and ends a pause.
-    void Clear();
+    /// For the UI thread: runs the waiting work now, in order, until none waits or a piece pauses the queue.
+    void RunWaiting();
 
 private:
     struct Piece {
@@ -46,6 +46,8 @@ private:
 
     void WakeUiThread();
     void RunNext();
+    /// Runs the first piece unless the queue is paused or empty. `more` says whether others waited behind it.
+    bool RunFirst(bool& more);
 
     std::mutex m_mutex; ///< guards m_waiting and m_coalescing
     std::deque<Piece> m_waiting;

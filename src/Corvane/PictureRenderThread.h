@@ -5,6 +5,7 @@
 #include "Tesmar/Include/TesmarRecords.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -23,6 +24,9 @@ public:
     void SetPicture(std::span<const std::uint8_t, TESMAR_ALBUM_ART_PIXELS> pixels, platform::Tick tick,
                     int mode);
 
+    /// The base's stop, which also wakes the thread from its wait for a picture.
+    bool Stop();
+
 private:
     struct Request {
         std::array<std::uint8_t, TESMAR_ALBUM_ART_PIXELS> pixels;
@@ -36,4 +40,7 @@ private:
     CDrawMain* m_target = nullptr;
     std::mutex m_mutex; ///< guards m_pending
     std::optional<Request> m_pending;
+    /// Set by a new picture and by Stop; the thread sleeps on it, so an idle worker costs nothing.
+    platform::Event m_wake;
+    std::atomic<bool> m_stopping = false;
 };

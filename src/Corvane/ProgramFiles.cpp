@@ -5,6 +5,8 @@
 #include "Platform/Core/Process.h"
 #include "Platform/Core/Stores.h"
 
+#include <algorithm>
+
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name) {
     return platform::Format(u"%s\\%s", folder, name);
 }
@@ -28,6 +30,14 @@ std::optional<std::u16string> GetProgramFilePath(std::u16string_view extension) 
         return std::nullopt;
     const std::u16string_view name = FileNameOf(*path);
     return platform::Format(u"%s\\%s.%s", dir, name.substr(0, name.rfind(u'.')), extension);
+}
+
+std::optional<std::string_view> TakeLine(std::string_view& text, std::size_t limit) {
+    if (text.empty())
+        return std::nullopt;
+    const std::string_view line = text.substr(0, std::min(text.find('\n'), limit - 1) + 1);
+    text.remove_prefix(line.size());
+    return line;
 }
 
 bool IsFileReadable(std::u16string_view path) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Beside the program it says that an image waits to be offered; on the first removable store, that a
@@ -21,6 +22,10 @@ bool GetExeDirectory(std::u16string& dir);
 
 /// The path of the file beside the program that has the program's name and this extension.
 std::optional<std::u16string> GetProgramFilePath(std::u16string_view extension);
+
+/// Takes the first line off a file's text: at most `limit` characters, its line end among them, and what is
+/// left of a longer line is the next. Nothing at the end of the text.
+std::optional<std::string_view> TakeLine(std::string_view& text, std::size_t limit);
 
 bool IsFileReadable(std::u16string_view path);
 inline bool FileExists(std::u16string_view path) {

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fstream>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -146,7 +148,7 @@ void MeasureIdle() {
     const Milliseconds before = ProcessorTime(*car.program);
     std::this_thread::sleep_for(kPeriod);
     Report("processor time while hidden and idle", 100 * (ProcessorTime(*car.program) - before) / kPeriod,
-           "%", 2);
+           "%", 0.5);
 }
 
 /// One message of the flood, other than the lights.
@@ -227,14 +229,23 @@ bool MeasureFlood() {
 } // namespace
 } // namespace e2e
 
-int main() {
+/// With names, runs only those measurements: latency, start, memory, idle, flood.
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const std::vector<std::string_view> names(argv + 1, argv + argc);
+    const auto wanted = [&](std::string_view name) {
+        return names.empty() || std::ranges::count(names, name) > 0;
+    };
     try {
-        e2e::MeasureLatency();
-        e2e::MeasureStart();
-        e2e::MeasureMemory();
-        e2e::MeasureIdle();
-        return e2e::MeasureFlood() ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (wanted("latency"))
+            e2e::MeasureLatency();
+        if (wanted("start"))
+            e2e::MeasureStart();
+        if (wanted("memory"))
+            e2e::MeasureMemory();
+        if (wanted("idle"))
+            e2e::MeasureIdle();
+        return !wanted("flood") || e2e::MeasureFlood() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "SystemBench: %s\n", error.what());
         return EXIT_FAILURE;

@@ -108,6 +108,17 @@ protected:
     OverlayBeforeTheWrap() : Overlay(0u - 10'000) {}
 };
 
+/// Starts in the test, on the files that it lays out.
+class OverlayOnFiles : public Overlay {
+protected:
+    void SetUp() override {}
+
+    bool ShowsAutoHideChoice(int index) const {
+        constexpr Rect kAutoHideButton{10, 13, 95, 51};
+        return ShowsSkin(kAutoHideButton, 437, {0, 51 * index});
+    }
+};
+
 } // namespace
 
 TEST_F(Overlay, StartsHiddenAndObeysTheNavigation) {
@@ -165,6 +176,20 @@ TEST_F(Overlay, AudioStateDecidesWhatComesUpAndForHowLong) {
 }
 
 // The head unit shows the volume itself for a while; until that ends, the overlay does not come up again.
+// The link's last work is still done when it closes, even a key command that waits, as at shut-down.
+TEST_F(Overlay, ClosingTheLinkHandlesAllThatItDelivered) {
+    Post(kShowFull);
+    KeyCommand(0x01);
+    KeyCommand(0x13);
+    SetMode(kRadio);
+    TakeCommands();
+    Post({0x6EF}); // quit
+    Advance(499ms);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    Advance(1ms);
+    EXPECT_THAT(TakeCommands(), ElementsAre(112, 257, 139));
+}
+
 TEST_F(Overlay, AVolumeChangeRaisesTheBarUnlessTheVolumeIsShownAlready) {
     SetMode(kRadio);
     const struct {
@@ -339,6 +364,30 @@ TEST_F(Overlay, TheAutoHideButtonGoesRoundFourChoices) {
     }
 }
 
+// The file's choice is taken at a show that may hide by itself; one that stays up goes on from the choice
+// in force, and the button shows that.
+TEST_F(OverlayOnFiles, AShowThatStaysUpGoesOnFromTheAutoHideChoiceInForce) {
+    programFolder.Write("Corvane.cfg", "3\r\n0\r\n0\r\n0\r\n");
+    Start();
+    Identify();
+    KeyCommand(0x04);
+    ASSERT_EQ(Frame(), kFull);
+    EXPECT_TRUE(ShowsAutoHideChoice(1));
+    Tap({50, 40});
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "2\r\n0\r\n0\r\n0\r\n");
+    EXPECT_TRUE(ShowsAutoHideChoice(2));
+    Advance(60s);
+    EXPECT_EQ(Frame(), kFull);
+}
+
+TEST_F(OverlayOnFiles, APendingUpdateShowsTheAutoHideChoiceOfTheFile) {
+    programFolder.Write("Corvane.cfg", "3\r\n0\r\n0\r\n0\r\n");
+    store.Write("DEVEZUDA.cfg", "");
+    Start();
+    ASSERT_EQ(Frame(), kFull);
+    EXPECT_TRUE(ShowsAutoHideChoice(3));
+}
+
 TEST_F(Overlay, AHoldLetGoEarlyOpensNothingAndRestartsTheAutoHide) {
     constexpr platform::Point kInHoldArea{150, 110};
     Post(kShowFull);
@@ -370,10 +419,37 @@ TEST_F(Overlay, SettingsSurviveGarbageAndAFailedSaveIsReported) {
     EXPECT_TRUE(config.Save());
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
 
-    std::filesystem::create_directory(programFolder.Path() / ".Corvane.cfg.new"); // blocks the draft
+    const std::filesystem::path draft = programFolder.Path() / ".Corvane.cfg.new";
+    std::filesystem::create_directory(draft); // blocks the draft
     config.SetAutoHideIndex(2);
     EXPECT_FALSE(config.Save());
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
+    std::filesystem::remove(draft);
+
+    // A read-only file is left as it is, and still read.
+    const std::filesystem::path file = programFolder.Path() / "Corvane.cfg";
+    std::filesystem::permissions(file, std::filesystem::perms::all & ~std::filesystem::perms::owner_write &
+                                           ~std::filesystem::perms::group_write &
+                                           ~std::filesystem::perms::others_write);
+    EXPECT_FALSE(config.Save());
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "0\r\n0\r\n-4\r\n0\r\n");
+    EXPECT_TRUE(config.Load());
+    EXPECT_EQ(config.GetAutoHideIndex(), 0);
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    config.SetAutoHideIndex(2);
+    EXPECT_TRUE(config.Save());
+    EXPECT_EQ(programFolder.Read("Corvane.cfg"), "2\r\n0\r\n-4\r\n0\r\n");
+}
+
+// A line is read to its end, or to its 127th character at most; what is left of it is the next line.
+TEST_F(Overlay, SettingsAreReadLineByLine) {
+    CConfigFile config;
+    programFolder.Write("Corvane.cfg", std::string(126, ' ') + "2" + "1\r\n\n1\n");
+    EXPECT_TRUE(config.Load());
+    EXPECT_EQ(config.GetAutoHideIndex(), 2);
+    EXPECT_TRUE(config.GetBarAtTop());
 }
 
 TEST_F(Overlay, TimersTurnTheSpinnerAndTheClock) {
@@ -442,6 +518,21 @@ TEST_F(OverlayBeforeTheWrap, ShowsTheAlbumArtOfATrackThatBeganBeforeTheWrap) {
     Advance(platform::Milliseconds{0u - platform::TickCount()} + 100ms);
     ASSERT_LT(platform::TickCount(), 1000u);
     ExpectUsbArtUntilTheNextTrack();
+}
+
+// At most ten pictures a second are painted, but none that comes meanwhile is lost.
+TEST_F(Overlay, AlbumArtThatComesWhileTheLastIsShownFollowsIt) {
+    KeyCommand(0x04);
+    SetMode(kUsb);
+    Send(Relayed(0x3104, {0, 0, 0xA0, 90}));
+    constexpr Rect kCover{165, 145, 100, 100};
+    const auto second = testing::Each(Color{131, 129, 131}.ToPixel());
+    EXPECT_TRUE(Changes(kCover, [&] { SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x30))); }));
+    SendAll(modulesim::Picture(kUsb, Bytes(10'000, 0x92)));
+    Advance(99ms);
+    EXPECT_THAT(Pixels(kCover), testing::Not(second));
+    Advance(1ms);
+    EXPECT_THAT(Pixels(kCover), second);
 }
 
 TEST_F(Overlay, TextsShowAsTheyArriveOnTheScreensThatReadThem) {

@@ -104,7 +104,10 @@ TEST_F(BadInput, StartsAgainAfterBeingKilledAndReplacesTheStaleProcessId) {
 TEST_F(BadInput, ASecondStartWithAWrongProcessIdJustEnds) {
     car.Start();
     car.AwaitMessage(kOverlayNotice);
-    for (const char* contents : {"", "junk", "99999999999999999999\r\n"}) {
+    // The id is read from the first line alone.
+    const std::string secondLine = "\r\n" + std::to_string(car.program->Id()) + "\r\n";
+    for (const std::string& contents :
+         {std::string{}, std::string{"junk"}, std::string{"99999999999999999999\r\n"}, secondLine}) {
         car.programFolder.Write("Corvane.proc", contents);
         const auto second = car.Launch();
         car.Await("the second's end", [&] { return second->Status().has_value(); });

@@ -36,9 +36,20 @@ bool WriteAll(const Descriptor& file, std::span<const std::byte> bytes) {
     return true;
 }
 
+/// A file without write permission is read-only, also to a privileged user, as a read-only flag would be.
+/// Only its folder's permission matters to the rename that replaces it, so it is asked first.
+bool MayWrite(const std::filesystem::path& target) {
+    struct stat status {};
+    if (stat(target.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(target.c_str(), W_OK) == 0;
+}
+
 /// Writes beside the file and renames, so that losing power leaves the old file or the new one.
 bool WriteWhole(std::u16string_view path, const std::function<bool(const Descriptor&)>& fill) {
     const std::filesystem::path target = ToHostPath(path);
+    if (!MayWrite(target))
+        return false;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     // The leading dot keeps a draft that a power cut left behind out of every search by name.
     const std::filesystem::path draft = folder / ('.' + target.filename().string() + ".new");

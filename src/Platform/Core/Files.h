@@ -41,11 +41,12 @@ void SetFileReadDelay(Milliseconds delay);
 /// The first `limit` bytes of a file.
 std::optional<std::string> ReadFile(std::u16string_view path, std::size_t limit);
 
-/// Either the file holds the new contents, flushed to the medium, or it is as it was.
+/// Either the file holds the new contents, flushed to the medium, or it is as it was. A read-only file
+/// is left as it is.
 bool ReplaceFile(std::u16string_view path, std::string_view contents);
 
 /// Either `to` is a whole copy, flushed to the medium, or it is as it was. Refuses to copy a file onto
-/// itself.
+/// itself or onto a read-only file.
 bool CopyFile(std::u16string_view from, std::u16string_view to);
 
 bool DeleteFile(std::u16string_view path);
