@@ -62,7 +62,8 @@ void AddIcon(Skin& skin, Id id, Ground ground, double size, Color color, const I
 void AddIcons(Skin& skin, Id id, Ground ground, double size, Color color, ByFrame<Icon> icons) {
     const Rect box = FrameOf(id);
     for (const auto& [frame, icon] : icons)
-        skin.Add(id, frame, box, ground, [&](Canvas& canvas) { canvas.Draw(icon, box, size, color); });
+        skin.Add(id, frame, box, ground,
+                 [&, &icon = icon](Canvas& canvas) { canvas.Draw(icon, box, size, color); });
 }
 
 void AddWord(Skin& skin, Id id, Ground ground, Type type, Color color, Align align, std::string_view word) {
@@ -74,7 +75,8 @@ void AddWords(Skin& skin, Id id, Ground ground, Type type, Color color, Align al
               ByFrame<std::string_view> words) {
     const Rect box = FrameOf(id);
     for (const auto& [frame, word] : words)
-        skin.Add(id, frame, box, ground, [&](Canvas& canvas) { canvas.Text(word, box, type, color, align); });
+        skin.Add(id, frame, box, ground,
+                 [&, &word = word](Canvas& canvas) { canvas.Text(word, box, type, color, align); });
 }
 
 void AddDigits(Skin& skin, Id id, Ground ground, const DigitStrip& strip) {

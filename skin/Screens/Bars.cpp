@@ -54,7 +54,7 @@ void AddClimateBar(Skin& skin) {
     });
     for (const auto& [frame, air] :
          ByFrame<Icon>{{intake::FreshAir, icon::kFreshAir}, {intake::Recirculation, icon::kRecirculation}})
-        skin.Add(Id::AhuBarIntake, frame, kBar.intake, On(kSurface), [&](Canvas& canvas) {
+        skin.Add(Id::AhuBarIntake, frame, kBar.intake, On(kSurface), [&, &air = air](Canvas& canvas) {
             canvas.Draw(icon::kCar, kBar.intake, kCarSize, kSoftInk);
             canvas.Draw(air, kBar.intake, kCarSize, kActive);
         });
@@ -103,8 +103,9 @@ void AddBars(Skin& skin) {
     const Rect frame = Rect::At(g_rcBarPositionButton.TopLeft(), FrameOf(Id::BarPositionButton).GetSize());
     for (const auto& [position, arrow] :
          ByFrame<Icon>{{bar_position::Down, icon::kDown}, {bar_position::Up, icon::kUp}})
-        skin.Add(Id::BarPositionButton, position, frame, On(kSurface),
-                 [&](Canvas& canvas) { DrawBarButton(canvas, g_rcBarPositionButton, arrow); });
+        skin.Add(Id::BarPositionButton, position, frame, On(kSurface), [&, &arrow = arrow](Canvas& canvas) {
+            DrawBarButton(canvas, g_rcBarPositionButton, arrow);
+        });
 }
 
 } // namespace skin

@@ -22,8 +22,9 @@ void AddStatusRow(Skin& skin) {
     for (const auto& [frame, state] : ByFrame<Icon>{{bluetooth_icon::Connected, icon::kBluetooth},
                                                     {bluetooth_icon::Downloading, icon::kBluetoothDownload},
                                                     {bluetooth_icon::Phone, icon::kHandset}})
-        skin.Add(Id::BluetoothIcons, frame, kBluetoothIcon, On(kGround),
-                 [&](Canvas& canvas) { DrawStatusIcon(canvas, state, kBluetoothIcon, kActive); });
+        skin.Add(Id::BluetoothIcons, frame, kBluetoothIcon, On(kGround), [&, &state = state](Canvas& canvas) {
+            DrawStatusIcon(canvas, state, kBluetoothIcon, kActive);
+        });
     AddStatusIcon(skin, Id::UsbIcon, icon::kUsbPlug, kUsbIcon);
     AddStatusIcon(skin, Id::AuxIcon, icon::kJackLying, kAuxIcon);
     // The source's title begins where the lock's box ends, so the lock keeps to the left of its box.
@@ -36,12 +37,13 @@ void AddStatusRow(Skin& skin) {
     for (const auto& [frame, state] : ByFrame<std::string_view>{{voice_recognition::Recognising, "인식중"},
                                                                 {voice_recognition::Analysing, "분석중"},
                                                                 {voice_recognition::Guiding, "안내중"}})
-        skin.Add(
-            Id::VoiceRecognitionIcons, frame, kVoiceRecognitionIcon, KeyedOn(kGround), [&](Canvas& canvas) {
-                canvas.Box(kVoiceRecognitionIcon, kActiveShade, kActive, kVoiceRecognitionIcon.height / 2.0);
-                canvas.Draw(icon::kMicrophone, Columns(kVoiceRecognitionIcon, 9, 18), 17, kActive);
-                canvas.Text(state, Columns(kVoiceRecognitionIcon, 27, 48), kCaptionType, kInk);
-            });
+        skin.Add(Id::VoiceRecognitionIcons, frame, kVoiceRecognitionIcon, KeyedOn(kGround),
+                 [&, &state = state](Canvas& canvas) {
+                     canvas.Box(kVoiceRecognitionIcon, kActiveShade, kActive,
+                                kVoiceRecognitionIcon.height / 2.0);
+                     canvas.Draw(icon::kMicrophone, Columns(kVoiceRecognitionIcon, 9, 18), 17, kActive);
+                     canvas.Text(state, Columns(kVoiceRecognitionIcon, 27, 48), kCaptionType, kInk);
+                 });
 }
 
 void AddVolume(Skin& skin) {
@@ -78,11 +80,12 @@ void AddAutoHideButton(Skin& skin) {
                                                                {auto_hide::Timer5s, "5sec"},
                                                                {auto_hide::Timer7s, "7sec"},
                                                                {auto_hide::Off, "OFF"}})
-        skin.Add(Id::AutoHideButton, frame, g_rcAutoHideButton, On(kGround), [&](Canvas& canvas) {
-            DrawFace(canvas, g_rcAutoHideButton, State::Normal);
-            canvas.Text("TIMER", Rows(g_rcAutoHideButton, 7, 14), kSmallType, kSoftInk);
-            canvas.Text(time, Rows(g_rcAutoHideButton, 22, 22), kButtonType, kInk);
-        });
+        skin.Add(Id::AutoHideButton, frame, g_rcAutoHideButton, On(kGround),
+                 [&, &time = time](Canvas& canvas) {
+                     DrawFace(canvas, g_rcAutoHideButton, State::Normal);
+                     canvas.Text("TIMER", Rows(g_rcAutoHideButton, 7, 14), kSmallType, kSoftInk);
+                     canvas.Text(time, Rows(g_rcAutoHideButton, 22, 22), kButtonType, kInk);
+                 });
 }
 
 } // namespace

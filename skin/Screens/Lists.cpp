@@ -20,10 +20,11 @@ void AddRowIcons(Skin& skin, Id id, ByFrame<RowIcon> kinds) {
                                                            {row_icon::Soft, kSoftInk},
                                                            {row_icon::Shown, icon.color},
                                                            {row_icon::Unlit, kUnlit}})
-            skin.Add(id, row_icon::Of(kind, variant), box, KeyedOn(kSurface), [&](Canvas& canvas) {
-                canvas.FillSharp(box, kSurface, kChipRadius);
-                canvas.Draw(icon.icon, box, 19, color);
-            });
+            skin.Add(id, row_icon::Of(kind, variant), box, KeyedOn(kSurface),
+                     [&, &color = color, &icon = icon](Canvas& canvas) {
+                         canvas.FillSharp(box, kSurface, kChipRadius);
+                         canvas.Draw(icon.icon, box, 19, color);
+                     });
 }
 
 void AddSwitch(Skin& skin, Id id, double radius, const Icon& sign) {
@@ -36,7 +37,7 @@ void AddSwitch(Skin& skin, Id id, double radius, const Icon& sign) {
                                                    {mark::ClearLit, {true, false}},
                                                    {mark::Set, {false, true}},
                                                    {mark::Clear, {false, false}}})
-        skin.Add(id, frame, box, KeyedOn(look.lit ? kLit : kSurface), [&](Canvas& canvas) {
+        skin.Add(id, frame, box, KeyedOn(look.lit ? kLit : kSurface), [&, &look = look](Canvas& canvas) {
             canvas.Box(Inset(box, 1, 1), kGround, look.lit ? kGround : look.on ? kActive : kUnlit, radius, 2);
             if (look.on)
                 canvas.Draw(sign, box, 18, look.lit ? kLit : kActive);

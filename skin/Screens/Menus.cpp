@@ -38,7 +38,8 @@ void AddBands(Skin& skin) {
             DrawBand(canvas, band, label, State::Normal, kSoftInk);
     });
     for (const auto& [band, label] : kBands) {
-        const auto add = [&](Id id, const Rect& place, State state, Color name) {
+        const auto add = [&, &band = band, &label = label](Id id, const Rect& place, State state,
+                                                           Color name) {
             skin.Add(id, band, place, On(kSurface),
                      [&](Canvas& canvas) { DrawBand(canvas, band, label, state, name); });
         };
@@ -87,12 +88,15 @@ void AddSources(Skin& skin) {
     });
     const Rect cell = kMenuButtons[source_button::Usb];
     for (const auto& [frame, source] : kSources) {
-        skin.Add(Id::SourceButtons, frame, cell, On(kSurface),
-                 [&](Canvas& canvas) { DrawSource(canvas, cell, source, State::Unavailable); });
+        skin.Add(Id::SourceButtons, frame, cell, On(kSurface), [&, &source = source](Canvas& canvas) {
+            DrawSource(canvas, cell, source, State::Unavailable);
+        });
         skin.Add(Id::SourceButtonsLit, frame, cell, On(kSurface),
-                 [&](Canvas& canvas) { DrawSource(canvas, cell, source, State::Lit); });
+                 [&, &source = source](Canvas& canvas) { DrawSource(canvas, cell, source, State::Lit); });
         skin.Add(Id::SourceLabels, frame, kSourceLabelUsb, On(kControl),
-                 [&](Canvas& canvas) { canvas.Text(source.label, kSourceLabelUsb, kCaptionType, kActive); });
+                 [&, &source = source](Canvas& canvas) {
+                     canvas.Text(source.label, kSourceLabelUsb, kCaptionType, kActive);
+                 });
     }
     skin.Add(Id::SourceLabelUsb, kSourceLabelUsb, On(kSurface), [&](Canvas& canvas) {
         DrawSource(canvas, cell, SourceLegend(source_button::Usb), State::Normal);
@@ -124,8 +128,9 @@ void AddMenu(Skin& skin, Id panel, Id litButtons, std::string_view title, ByFram
             DrawMenuButton(canvas, kMenuButtons.at(frame), legend, State::Normal);
     });
     for (const auto& [frame, legend] : legends)
-        skin.Add(litButtons, frame, kMenuButtons[0], On(kSurface),
-                 [&](Canvas& canvas) { DrawMenuButton(canvas, kMenuButtons[0], legend, State::Lit); });
+        skin.Add(litButtons, frame, kMenuButtons[0], On(kSurface), [&, &legend = legend](Canvas& canvas) {
+            DrawMenuButton(canvas, kMenuButtons[0], legend, State::Lit);
+        });
 }
 
 // Soft keys

@@ -48,8 +48,9 @@ void AddCallKeys(Skin& skin) {
     const Rect face = FaceOf(Rows(frame, 0, kKeypadCells[0].height));
     for (const auto& [index, state] :
          ByFrame<State>{{handset_button::Unlit, State::Normal}, {handset_button::Lit, State::Lit}})
-        skin.Add(Id::HandsetButtons, index, frame, On(kSurface),
-                 [&](Canvas& canvas) { DrawButton(canvas, face, "휴대폰\n전환", state, {13}); });
+        skin.Add(Id::HandsetButtons, index, frame, On(kSurface), [&, &state = state](Canvas& canvas) {
+            DrawButton(canvas, face, "휴대폰\n전환", state, {13});
+        });
 
     const auto addMute = [&](int index, State state, Color mark, bool muted) {
         skin.Add(Id::MicMuteButtons, index, frame, On(kSurface), [&](Canvas& canvas) {
@@ -70,7 +71,7 @@ void AddContactCallButtons(Skin& skin) {
     const Rect box = kContactCallButtons[0];
     for (const auto& [frame, state] :
          ByFrame<State>{{call_button::Lit, State::Lit}, {call_button::Unlit, State::Normal}})
-        skin.Add(Id::CallButtons, frame, box, KeyedOn(kSurface), [&](Canvas& canvas) {
+        skin.Add(Id::CallButtons, frame, box, KeyedOn(kSurface), [&, &state = state](Canvas& canvas) {
             DrawFace(canvas, Inset(box, 1, 3), state);
             canvas.Draw(icon::kHandset, Columns(box, 12, 22), 20, state == State::Lit ? kDarkInk : kGreen);
             canvas.Text("통화", Columns(box, 36, 44), kLabelType, InkOn(state));
@@ -83,12 +84,14 @@ void AddDownload(Skin& skin) {
     };
     for (const auto& [frame, target] : ByFrame<Icon>{{download_picture::RecentCalls, icon::kHistory},
                                                      {download_picture::Phonebook, icon::kContacts}})
-        skin.Add(Id::DownloadPictures, frame, kDownloadPicture, On(kSurface), [&](Canvas& canvas) {
-            canvas.Draw(icon::kMobile, Columns(kDownloadPicture, 2, 42), 42, kInk);
-            canvas.Draw(target, Columns(kDownloadPicture, kDownloadPicture.width - 43, 42), 40, kInk);
-            for (const Rect& dot : kDownloadDots)
-                drawDot(canvas, dot, 3, kUnlit);
-        });
+        skin.Add(Id::DownloadPictures, frame, kDownloadPicture, On(kSurface),
+                 [&, &target = target](Canvas& canvas) {
+                     canvas.Draw(icon::kMobile, Columns(kDownloadPicture, 2, 42), 42, kInk);
+                     canvas.Draw(target, Columns(kDownloadPicture, kDownloadPicture.width - 43, 42), 40,
+                                 kInk);
+                     for (const Rect& dot : kDownloadDots)
+                         drawDot(canvas, dot, 3, kUnlit);
+                 });
     skin.Add(Id::ProgressDot, kDownloadDots[0], KeyedOn(kSurface),
              [&](Canvas& canvas) { drawDot(canvas, kDownloadDots[0], 6, kActive); });
 }

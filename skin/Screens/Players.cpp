@@ -36,8 +36,9 @@ void AddRadio(Skin& skin) {
     AddPresets(skin, Id::PresetsRightLit, kPresetRowsRight, 4, State::Lit);
     for (const auto& [frame, label] : ByFrame<std::string_view>{
              {scan_icon::Seek, "SEEK"}, {scan_icon::Scan, "SCAN"}, {scan_icon::AutoStore, "AUTO"}})
-        skin.Add(Id::ScanIcons, frame, kScanIcon, On(kSurface),
-                 [&](Canvas& canvas) { DrawChip(canvas, Rows(kScanIcon, 2, 21), label, kActive, kSurface); });
+        skin.Add(Id::ScanIcons, frame, kScanIcon, On(kSurface), [&, &label = label](Canvas& canvas) {
+            DrawChip(canvas, Rows(kScanIcon, 2, 21), label, kActive, kSurface);
+        });
 }
 
 void AddPlayModes(Skin& skin) {
@@ -52,7 +53,7 @@ void AddPlayModes(Skin& skin) {
                                    {play_mode::RandomRepeat, {icon::kShuffle, {"", icon::kRepeat}}},
                                    {play_mode::Random, {icon::kShuffle, {""}}}};
     for (const auto& [frame, mode] : kModes)
-        skin.Add(Id::PlayModeIcons, frame, kPlayModeIcon, On(kSurface), [&](Canvas& canvas) {
+        skin.Add(Id::PlayModeIcons, frame, kPlayModeIcon, On(kSurface), [&, &mode = mode](Canvas& canvas) {
             const Rect line = Rows(kPlayModeIcon, 2, 21);
             canvas.Draw(mode.order, Columns(line, 2, 24), 20, kActive);
             canvas.Draw(mode.scope.icon, Columns(line, 28, 24), 20, kActive);
@@ -67,14 +68,15 @@ void AddCovers(Skin& skin) {
                                                     {default_cover::UsbStick, icon::kUsbStick},
                                                     {default_cover::Library, icon::kDisc},
                                                     {default_cover::Disc, icon::kDisc}})
-        skin.Add(Id::DefaultCovers, frame, kAlbumArt, On(kControl), [&](Canvas& canvas) {
-            canvas.Draw(cover, kAlbumArt, 58, kSoftInk);
-            if (frame == default_cover::Library) {
-                const Rect corner{kAlbumArt.x + 54, kAlbumArt.y + 56, 36, 32};
-                canvas.Fill(corner, kControl, kControlRadius);
-                canvas.Draw(icon::kFolder, corner, 32, kActive);
-            }
-        });
+        skin.Add(Id::DefaultCovers, frame, kAlbumArt, On(kControl),
+                 [&, &cover = cover, &frame = frame](Canvas& canvas) {
+                     canvas.Draw(cover, kAlbumArt, 58, kSoftInk);
+                     if (frame == default_cover::Library) {
+                         const Rect corner{kAlbumArt.x + 54, kAlbumArt.y + 56, 36, 32};
+                         canvas.Fill(corner, kControl, kControlRadius);
+                         canvas.Draw(icon::kFolder, corner, 32, kActive);
+                     }
+                 });
 }
 
 void DrawSpinner(Canvas& canvas, int frame) {
@@ -106,7 +108,7 @@ void AddPlayback(Skin& skin) {
     for (const auto& [frame, color] :
          ByFrame<Color>{{progress_bar::Track, kHairline}, {progress_bar::Fill, kActive}})
         skin.Add(Id::ProgressBar, frame, kProgressBar, On(kSurface),
-                 [&](Canvas& canvas) { canvas.Fill(Rows(kProgressBar, 1, 6), color, 3); });
+                 [&, &color = color](Canvas& canvas) { canvas.Fill(Rows(kProgressBar, 1, 6), color, 3); });
 }
 
 } // namespace
@@ -121,10 +123,11 @@ void AddPlayers(Skin& skin) {
     skin.AddFrames(Id::Spinner, kSpinner, On(kSurface), DrawSpinner);
     for (const auto& [frame, source] :
          ByFrame<Icon>{{source_picture::Aux, icon::kJackLying}, {source_picture::BtAudio, icon::kBluetooth}})
-        skin.Add(Id::SourcePicture, frame, kSourcePicture, On(kSurface), [&](Canvas& canvas) {
-            canvas.Box(Inset(kSourcePicture, 11, 2), kGround, kHairline, 57, 2);
-            canvas.Draw(source, kSourcePicture, 64, kActive);
-        });
+        skin.Add(Id::SourcePicture, frame, kSourcePicture, On(kSurface),
+                 [&, &source = source](Canvas& canvas) {
+                     canvas.Box(Inset(kSourcePicture, 11, 2), kGround, kHairline, 57, 2);
+                     canvas.Draw(source, kSourcePicture, 64, kActive);
+                 });
 }
 
 } // namespace skin
