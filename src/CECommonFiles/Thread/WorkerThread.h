@@ -16,7 +16,8 @@ public:
     /// False when the thread already runs or cannot be created.
     bool Start();
 
-    /// Asks the body to end and waits until it has. False when there was no Start since the last Stop.
+    /// Asks the body to end and waits until it has. False when no Start has come since the last Stop;
+    /// after a Start that could not make its thread, true at once.
     bool Stop();
 
     /// For the owner: true until the body has returned.
@@ -39,5 +40,5 @@ protected:
 private:
     platform::Event m_stopEvent;
     platform::Thread m_thread;
-    bool m_started = false;
+    bool m_armed = false; ///< the stop event is ours, from a Start until the next Stop
 };
