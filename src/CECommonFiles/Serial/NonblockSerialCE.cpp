@@ -28,10 +28,12 @@ bool CNonblockSerialCE::ReadAndDispatch() {
 
 int CNonblockSerialCE::Run() {
     platform::Trace(u"%s : Nonblock serial thread is started.\r\n", kZone);
+    // A SetPort meanwhile waits for the next start.
     const std::u16string name = PortName(m_port);
+    const int baudRate = m_baudRate;
 
     while (!IsStopRequested()) {
-        if (CheckPort(name) == kPortAvailable && OpenPort() == platform::kSuccess) {
+        if (CheckPort(name) == kPortAvailable && Open8N1(name, baudRate) == platform::kSuccess) {
             Notify(&INonblockSerialListener::OnConnected);
             PollUntilStopped();
             ClosePort();

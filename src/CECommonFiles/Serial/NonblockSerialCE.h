@@ -24,8 +24,9 @@ public:
     CNonblockSerialCE(std::uint16_t port, int baudRate) : m_port(port), m_baudRate(baudRate) {}
     ~CNonblockSerialCE() override { Stop(); }
 
-    /// These two are for the next Start; call them while the thread is stopped.
+    /// For the next Start: the thread probes and opens the port that was set when it started.
     void SetPort(int port, int baudRate);
+    /// Call it while the thread is stopped.
     void SetListener(INonblockSerialListener* listener) { m_listener = listener; }
 
     ErrorCode OpenPort() { return Open8N1(PortName(m_port), m_baudRate); }
