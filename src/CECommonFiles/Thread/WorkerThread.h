@@ -26,6 +26,9 @@ public:
     /// For the body, to test on every pass.
     bool IsStopRequested() const { return IsStopEventSet(); }
 
+    /// For the body: a pause that Stop cuts short. True when it did.
+    bool WaitForStop(platform::Milliseconds timeout) { return m_stopEvent.Wait(timeout); }
+
     /// The body's result, or -1 without a worker.
     static int ThreadEntry(CWorkerThread* worker) { return worker ? worker->Run() : -1; }
 
@@ -33,9 +36,6 @@ protected:
     virtual int Run() = 0;
 
     bool IsStopEventSet() const { return m_stopEvent.IsSet(); }
-
-    /// A pause that Stop cuts short. True when it did.
-    bool WaitForStop(platform::Milliseconds timeout) { return m_stopEvent.Wait(timeout); }
 
 private:
     platform::Event m_stopEvent;
