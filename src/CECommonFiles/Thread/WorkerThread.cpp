@@ -2,7 +2,7 @@
 
 #include <utility>
 
-bool CWorkerThread::Start() {
+bool CWorkerThread::Start(void* /*unused*/) {
     if (IsRunning())
         return false;
     m_stopEvent.Reset();

@@ -13,8 +13,8 @@ public:
     CWorkerThread& operator=(const CWorkerThread&) = delete;
     virtual ~CWorkerThread() { Stop(); }
 
-    /// False when the thread already runs or cannot be created.
-    bool Start();
+    /// False when the thread already runs or cannot be created. The argument is not used.
+    bool Start(void* unused = nullptr);
 
     /// Asks the body to end and waits until it has. False when no Start has come since the last Stop;
     /// after a Start that could not make its thread, true at once.
