@@ -75,6 +75,22 @@ TEST_F(PolledSerialTest, WaitsForThePortAndLetsGoOfItAtOnce) {
     EXPECT_EQ(CSerial::CheckPortNumber(3), CSerial::kPortAvailable);
 }
 
+TEST_F(PolledSerialTest, ProbesAndOpensThePortItWasStartedFor) {
+    const support::ScopedSetting absent{"VELT_COM4", line.Path() + ".absent"};
+    CSerial other;
+    ASSERT_EQ(other.Open(u"COM3:"), 0);
+    port.Start();
+    EXPECT_EQ(After(500ms), "");
+
+    port.SetPort(4, 9600);
+    other.Close();
+    EXPECT_EQ(After(1000ms), "connected");
+    EXPECT_TRUE(port.SendFrame(Bytes{0x0A}));
+    EXPECT_EQ(line.Read(5s).size(), 4U);
+    port.Stop();
+    EXPECT_EQ(port.TakeLog(), "disconnected");
+}
+
 TEST_F(PolledSerialTest, APortThatRefusesItsSettingsIsNotHeld) {
     port.SetPort(3, 12345);
     port.Start();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <fstream>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -37,6 +41,52 @@ TEST(WorkerThread, StartsOnceStopsOnceAndStartsAfresh) {
     EXPECT_FALSE(worker.IsRunning());
     EXPECT_TRUE(worker.Stop());
     EXPECT_EQ(CWorkerThread::ThreadEntry(nullptr), -1);
+}
+
+/// While it lives, the process has no room for another thread's stack.
+class NoRoomForAThread {
+public:
+    NoRoomForAThread() {
+        getrlimit(RLIMIT_AS, &m_previous);
+        std::ifstream status{"/proc/self/status"};
+        long size = 0;
+        for (std::string word; status >> word && word != "VmSize:";) {
+        }
+        status >> size;
+        const rlimit tight{static_cast<rlim_t>(size + 1024) * 1024, m_previous.rlim_max};
+        setrlimit(RLIMIT_AS, &tight);
+    }
+    ~NoRoomForAThread() { setrlimit(RLIMIT_AS, &m_previous); }
+
+private:
+    rlimit m_previous{};
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define UNDER_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define UNDER_SANITIZER 1
+#endif
+
+TEST(WorkerThread, AStartThatMakesNoThreadIsStillStoppedOnce) {
+#ifdef UNDER_SANITIZER
+    GTEST_SKIP() << "a sanitizer's run time needs address space of its own";
+#endif
+    Waiter worker;
+    {
+        const NoRoomForAThread tight;
+        EXPECT_FALSE(worker.Start());
+    }
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_TRUE(worker.Stop());
+    EXPECT_FALSE(worker.Stop());
+
+    ASSERT_TRUE(worker.Start());
+    EXPECT_TRUE(worker.Stop());
+    EXPECT_EQ(worker.stopped, 1);
 }
 
 /// Takes as many steps as its start string has characters.

@@ -1,5 +1,6 @@
 #include "EndToEnd/CarTest.h"
 
+#include <fstream>
 #include <limits>
 
 namespace e2e {
@@ -15,6 +16,15 @@ int Count(std::string_view text, std::string_view part) {
     for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+/// The most memory that the process has held so far, in KiB.
+long PeakMemory(int process) {
+    std::ifstream status{"/proc/" + std::to_string(process) + "/status"};
+    for (std::string word; status >> word;)
+        if (word == "VmHWM:" && status >> word)
+            return std::stol(word);
+    throw std::runtime_error("no figure for the memory of process " + std::to_string(process));
 }
 
 class BadInput : public CarTest {
@@ -146,6 +156,25 @@ TEST_F(BadInput, NonsenseMessagesChangeNothing) {
     car.Await("a message", [&] { return !car.heard.empty(); });
     EXPECT_EQ(car.heard.front(), kShownClimateBar);
     ExpectWorkingOverlay();
+}
+
+TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
+    car.Start();
+    ShowFullScreen();
+    const xcb_window_t overlay = car.Overlay();
+    const long before = PeakMemory(car.program->Id());
+
+    // Each brings the full screen up again, which takes far longer than the post takes to come. The
+    // program answers the sent message once it has read all that came before.
+    car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 1'000'000);
+    ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
+    EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+
+    car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
+    car.Probe().PostRepeatedly(overlay, navisim::kQuit, 1);
+    car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
+    EXPECT_EQ(car.AwaitExit(), 0);
+    EXPECT_EQ(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
 }
 
 } // namespace

@@ -104,6 +104,20 @@ void Client::Post(xcb_window_t receiver, const Message& message) {
     Deliver(receiver, m_postAtom, {message.id, Word(message.wParam), Word(message.lParam)});
 }
 
+void Client::PostRepeatedly(xcb_window_t receiver, const Message& message, int times) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = receiver;
+    event.type = m_postAtom;
+    event.data.data32[0] = message.id;
+    event.data.data32[1] = Word(message.wParam);
+    event.data.data32[2] = Word(message.lParam);
+    for (int count = 0; count < times; ++count)
+        xcb_send_event(Server(), 0, receiver, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    Property(m_window, m_markAtom); // a round trip: the server has passed on all before it
+}
+
 std::optional<std::int32_t> Client::Send(xcb_window_t receiver, const Message& message,
                                          std::chrono::milliseconds limit) {
     m_reply.reset();

@@ -57,6 +57,9 @@ public:
 
     /// Returns when the server has passed the message on.
     void Post(xcb_window_t receiver, const Message& message);
+    /// Posts a message again and again without waiting for the server in between, as a program that
+    /// has run away may. Returns when the server has passed them all on.
+    void PostRepeatedly(xcb_window_t receiver, const Message& message, int times);
     std::optional<std::int32_t> Send(xcb_window_t receiver, const Message& message,
                                      std::chrono::milliseconds limit);
 

@@ -62,3 +62,20 @@ private:
     std::array<std::uint8_t, kBufferSize> m_tx{};
     std::size_t m_txLength = 0;
 };
+
+/// Feeds the bytes to the codec in order and reports what they complete before the next byte is taken:
+/// `onFrame` gets the payload of each good frame that is not empty, `onError` the result for a bad frame
+/// or an overflow. The receive side is cleared after each.
+template <typename OnFrame, typename OnError>
+void DecodeFrames(CAsync& codec, std::span<const std::uint8_t> bytes, OnFrame onFrame, OnError onError) {
+    for (const std::uint8_t byte : bytes) {
+        const AsyncRxResult result = codec.DecodeByte(byte);
+        if (result == ASYNC_RX_MORE)
+            continue;
+        if (result != ASYNC_RX_FRAME)
+            onError(result);
+        else if (const auto payload = codec.GetRxPayload(); !payload.empty())
+            onFrame(payload);
+        codec.ClearRx();
+    }
+}

@@ -15,19 +15,14 @@ bool CHDLCSerialCE::SendFrame(Payload payload) {
 
 bool CHDLCSerialCE::OnReceive(std::span<const std::uint8_t> bytes) {
     Payload lastGood;
-    for (const std::uint8_t byte : bytes) {
-        switch (DecodeByte(byte)) {
-        case ASYNC_RX_MORE: continue;
-        case ASYNC_RX_BAD_FRAME: OnFrameError(lastGood); break;
-        case ASYNC_RX_OVERFLOW: OnOverflow(lastGood); break;
-        case ASYNC_RX_FRAME:
-            if (const Payload payload = GetRxPayload(); !payload.empty()) {
-                lastGood = payload;
-                OnFrame(payload);
-            }
-            break;
-        }
-        ClearRx();
-    }
+    DecodeFrames(
+        *this, bytes,
+        [&](Payload payload) {
+            lastGood = payload;
+            OnFrame(payload);
+        },
+        [&](AsyncRxResult error) {
+            error == ASYNC_RX_BAD_FRAME ? OnFrameError(lastGood) : OnOverflow(lastGood);
+        });
     return true;
 }

@@ -8,8 +8,6 @@ namespace {
 
 constexpr const char16_t* kZone = u"KX_NB_SERIAL_CE";
 
-constexpr platform::Milliseconds kProbePeriod{1000};
-constexpr platform::Milliseconds kPollPeriod{20};
 constexpr platform::Tick kWatchdogPeriod = 5000;
 constexpr int kMissesAllowed = 3;
 
@@ -28,43 +26,42 @@ bool CNonblockSerialCE::ReadAndDispatch() {
 
 int CNonblockSerialCE::Run() {
     platform::Trace(u"%s : Nonblock serial thread is started.\r\n", kZone);
-    const std::u16string name = PortName(m_port);
-
-    while (!IsStopRequested()) {
-        if (CheckPort(name) == kPortAvailable && OpenPort() == platform::kSuccess) {
-            Notify(&INonblockSerialListener::OnConnected);
-            PollUntilStopped();
-            ClosePort();
-            Notify(&INonblockSerialListener::OnDisconnected);
-        } else {
-            ClosePort(); // It may have opened and then refused the settings.
-        }
-        WaitForStop(kProbePeriod);
-    }
-
+    // A SetPort meanwhile waits for the next start.
+    m_openName = PortName(m_port);
+    m_openBaudRate = m_baudRate;
+    m_missesLeft = kMissesAllowed;
+    PollPort(*this, *this);
     platform::Trace(u"%s : Nonblock serial thread is stopped.\r\n", kZone);
     return 0;
 }
 
-void CNonblockSerialCE::PollUntilStopped() {
-    platform::Tick periodStart = platform::TickCount();
-    int missesLeft = kMissesAllowed;
+bool CNonblockSerialCE::OpenToPoll() {
+    return CheckPort(m_openName) == kPortAvailable &&
+           Open8N1(m_openName, m_openBaudRate) == platform::kSuccess;
+}
 
-    while (!IsStopRequested()) {
-        const bool sawData = ReadAndDispatch();
-        if (sawData)
-            missesLeft = kMissesAllowed;
+void CNonblockSerialCE::OnOpened() {
+    m_watchdogStart = platform::TickCount();
+    Notify(&INonblockSerialListener::OnConnected);
+}
 
-        if (platform::TickCount() - periodStart > kWatchdogPeriod) {
-            if (!sawData && --missesLeft < 0) {
-                Notify(&INonblockSerialListener::OnNoData);
-                missesLeft = kMissesAllowed;
-            }
-            Notify(&INonblockSerialListener::OnWatchdog);
-            periodStart = platform::TickCount();
+void CNonblockSerialCE::Poll() {
+    const bool sawData = ReadAndDispatch();
+    if (sawData)
+        m_missesLeft = kMissesAllowed;
+
+    if (platform::TickCount() - m_watchdogStart > kWatchdogPeriod) {
+        if (!sawData && --m_missesLeft < 0) {
+            Notify(&INonblockSerialListener::OnNoData);
+            m_missesLeft = kMissesAllowed;
         }
-        WaitForStop(kPollPeriod);
+        Notify(&INonblockSerialListener::OnWatchdog);
+        m_watchdogStart = platform::TickCount();
     }
+}
+
+void CNonblockSerialCE::OnClosed() {
+    Notify(&INonblockSerialListener::OnDisconnected);
 }
 
 void CNonblockSerialCE::Notify(void (INonblockSerialListener::*event)()) {

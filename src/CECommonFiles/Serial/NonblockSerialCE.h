@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CECommonFiles/Serial/PolledPort.h"
 #include "CECommonFiles/Serial/Serial.h"
-#include "CECommonFiles/Thread/WorkerThread.h"
 
 /// Called on the port's thread.
 class INonblockSerialListener {
@@ -19,13 +19,14 @@ protected:
 
 /// A port with a thread of its own, which waits until the port can be opened and then polls it.
 /// A port that is lost afterwards is opened again only by the next Start.
-class CNonblockSerialCE : public CSerial, public CWorkerThread {
+class CNonblockSerialCE : public CSerial, public CWorkerThread, private IPolledPort {
 public:
     CNonblockSerialCE(std::uint16_t port, int baudRate) : m_port(port), m_baudRate(baudRate) {}
     ~CNonblockSerialCE() override { Stop(); }
 
-    /// These two are for the next Start; call them while the thread is stopped.
+    /// For the next Start: the thread probes and opens the port that was set when it started.
     void SetPort(int port, int baudRate);
+    /// Call it while the thread is stopped.
     void SetListener(INonblockSerialListener* listener) { m_listener = listener; }
 
     ErrorCode OpenPort() { return Open8N1(PortName(m_port), m_baudRate); }
@@ -41,10 +42,20 @@ protected:
     int Run() override;
 
 private:
-    void PollUntilStopped();
+    bool OpenToPoll() override;
+    void OnOpened() override;
+    void Poll() override;
+    void CloseAfterPolling() override { ClosePort(); }
+    void OnClosed() override;
     void Notify(void (INonblockSerialListener::*event)());
 
     int m_port;
     int m_baudRate;
     INonblockSerialListener* m_listener = nullptr;
+
+    // The thread's own
+    std::u16string m_openName; ///< and m_openBaudRate: as set when the thread started
+    int m_openBaudRate = 0;
+    platform::Tick m_watchdogStart = 0;
+    int m_missesLeft = 0;
 };

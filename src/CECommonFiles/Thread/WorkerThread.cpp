@@ -2,15 +2,16 @@
 
 #include <utility>
 
-bool CWorkerThread::Start() {
+bool CWorkerThread::Start(void* /*unused*/) {
     if (IsRunning())
         return false;
-    m_started = m_thread.Start([this] { ThreadEntry(this); });
-    return m_started;
+    m_stopEvent.Reset();
+    m_armed = true;
+    return m_thread.Start([this] { ThreadEntry(this); });
 }
 
 bool CWorkerThread::Stop() {
-    if (!std::exchange(m_started, false))
+    if (!std::exchange(m_armed, false))
         return false;
     m_stopEvent.Set();
     m_thread.Join();

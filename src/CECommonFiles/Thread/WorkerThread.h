@@ -13,10 +13,11 @@ public:
     CWorkerThread& operator=(const CWorkerThread&) = delete;
     virtual ~CWorkerThread() { Stop(); }
 
-    /// False when the thread already runs or cannot be created.
-    bool Start();
+    /// False when the thread already runs or cannot be created. The argument is not used.
+    bool Start(void* unused = nullptr);
 
-    /// Asks the body to end and waits until it has. False when there was no Start since the last Stop.
+    /// Asks the body to end and waits until it has. False when no Start has come since the last Stop;
+    /// after a Start that could not make its thread, true at once.
     bool Stop();
 
     /// For the owner: true until the body has returned.
@@ -24,6 +25,9 @@ public:
 
     /// For the body, to test on every pass.
     bool IsStopRequested() const { return IsStopEventSet(); }
+
+    /// For the body: a pause that Stop cuts short. True when it did.
+    bool WaitForStop(platform::Milliseconds timeout) { return m_stopEvent.Wait(timeout); }
 
     /// The body's result, or -1 without a worker.
     static int ThreadEntry(CWorkerThread* worker) { return worker ? worker->Run() : -1; }
@@ -33,11 +37,8 @@ protected:
 
     bool IsStopEventSet() const { return m_stopEvent.IsSet(); }
 
-    /// A pause that Stop cuts short. True when it did.
-    bool WaitForStop(platform::Milliseconds timeout) { return m_stopEvent.Wait(timeout); }
-
 private:
     platform::Event m_stopEvent;
     platform::Thread m_thread;
-    bool m_started = false;
+    bool m_armed = false; ///< the stop event is ours, from a Start until the next Stop
 };

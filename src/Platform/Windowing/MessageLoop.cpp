@@ -36,7 +36,7 @@ MessageLoop& MessageLoop::Current() {
 void MessageLoop::Post(std::function<void()> work) {
     // The lock covers the waking too: the work may well be the end of this loop.
     const std::lock_guard lock{m_postedMutex};
-    m_posted.push_back(std::move(work));
+    m_posted.push_back({std::move(work)});
     if (m_posted.size() == 1)
         m_backend.Wake();
 }
@@ -91,7 +91,7 @@ bool MessageLoop::CollectEvents() {
                 window->InvalidateRect(event->area);
             break;
         case Kind::Covered: RestoreTopMost(); break;
-        case Kind::Posted: PostMessage(event->window, event->message); break;
+        case Kind::Posted: ReceivePost(event->window, event->message); break;
         case Kind::TouchDown:
         case Kind::TouchUp:
         case Kind::Sent: m_input.push_back(*event); break;
@@ -107,11 +107,16 @@ void MessageLoop::ServePostedWork(const Condition& done) {
         std::unique_lock lock{m_postedMutex};
         if (m_posted.empty())
             return;
-        const std::function<void()> work = std::move(m_posted.front());
+        const Posted posted = std::move(m_posted.front());
         m_posted.pop_front();
         lock.unlock();
 
-        work();
+        if (posted.work) {
+            posted.work();
+        } else {
+            m_foreignPosts.Served(posted.window, posted.message);
+            Deliver(posted.window, posted.message);
+        }
         if (Between(start, TickCount()) >= kPostedWorkPerPass)
             return;
     }
@@ -164,10 +169,19 @@ std::optional<Milliseconds> MessageLoop::TimeToNextTimer() const {
 }
 
 void MessageLoop::PostMessage(WindowId id, const Message& message) {
-    Post([this, id, message] {
-        if (Window* window = FindWindow(id); window && !window->PreTranslateMessage(message))
-            SendMessage(id, message);
-    });
+    Post([this, id, message] { Deliver(id, message); });
+}
+
+void MessageLoop::ReceivePost(WindowId id, const Message& message) {
+    if (!m_foreignPosts.Admit(id, message))
+        return;
+    const std::lock_guard lock{m_postedMutex};
+    m_posted.push_back({{}, id, message});
+}
+
+void MessageLoop::Deliver(WindowId id, const Message& message) {
+    if (Window* window = FindWindow(id); window && !window->PreTranslateMessage(message))
+        SendMessage(id, message);
 }
 
 std::optional<std::int32_t> MessageLoop::SendMessage(WindowId id, const Message& message) const {

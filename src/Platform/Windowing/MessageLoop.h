@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Windowing/Backend.h"
+#include "Platform/Windowing/PostBound.h"
 #include "Platform/Windowing/Window.h"
 
 #include <deque>
@@ -23,6 +24,8 @@ public:
     static MessageLoop& Current();
 
     /// Queues work for the UI thread. Any thread may call it, and it never waits for the UI thread.
+    /// Work and messages from within the program are never dropped; only the messages that other
+    /// programs post are bounded (see PostBound).
     void Post(std::function<void()> work);
 
     /// Serves the windows until `done` holds. A handler may call it again, for a modal dialog.
@@ -53,6 +56,13 @@ private:
 
     using Condition = std::function<bool()>;
 
+    /// Work, or a message that another program has posted to one of our windows.
+    struct Posted {
+        std::function<void()> work;
+        WindowId window = kNoWindow;
+        Message message{};
+    };
+
     /// True when more is waiting.
     bool RunPass(const Condition& done);
     bool CollectEvents();
@@ -64,6 +74,8 @@ private:
     std::optional<Milliseconds> TimeToNextTimer() const;
 
     void PostMessage(WindowId id, const Message& message);
+    void ReceivePost(WindowId id, const Message& message);
+    void Deliver(WindowId id, const Message& message);
     std::optional<std::int32_t> SendMessage(WindowId id, const Message& message) const;
     void Touch(const BackendEvent& touch) const;
 
@@ -83,7 +95,8 @@ private:
     bool m_quitting = false;
 
     std::mutex m_postedMutex;
-    std::deque<std::function<void()>> m_posted;
+    std::deque<Posted> m_posted;
+    PostBound m_foreignPosts; ///< of those in m_posted; for the UI thread only
 };
 
 } // namespace platform

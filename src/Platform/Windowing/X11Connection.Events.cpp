@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <xcb/xcbext.h>
 
 #include <cerrno>
 
@@ -62,11 +63,13 @@ std::optional<BackendEvent> X11Connection::NextEvent() {
         return std::nullopt;
     const BackendEvent event = m_events.front();
     m_events.pop_front();
+    if (event.kind == Kind::Posted)
+        m_waitingPosts.Served(event.window, event.message);
     return event;
 }
 
 void X11Connection::Wait(std::optional<Milliseconds> timeout) {
-    xcb_flush(m_connection);
+    Flush();
     // Events that were read along with a reply no longer show on the socket.
     if (!m_events.empty() || ReadEvent() || IsLost())
         return;
@@ -78,6 +81,38 @@ void X11Connection::Wait(std::optional<Milliseconds> timeout) {
 
 void X11Connection::Wake() {
     eventfd_write(WakeDescriptor(), 1);
+}
+
+void* X11Connection::AwaitReply(std::uint32_t sequence) {
+    Flush();
+    for (;;) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        const bool settled = xcb_poll_for_reply(m_connection, sequence, &reply, &error) != 0;
+        std::free(error);
+        TakeQueuedEvents();
+        if (settled || IsLost())
+            return reply;
+        pollfd server{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        poll(&server, 1, -1);
+    }
+}
+
+bool X11Connection::Succeeds(xcb_void_cookie_t checked) {
+    // Once a later request is answered, the check has its outcome at hand.
+    Await<xcb_get_input_focus_reply_t>(xcb_get_input_focus(m_connection).sequence);
+    const Owned<xcb_generic_error_t> error{xcb_request_check(m_connection, checked)};
+    return !error;
+}
+
+void X11Connection::Flush() {
+    xcb_flush(m_connection);
+    TakeQueuedEvents();
+}
+
+void X11Connection::TakeQueuedEvents() {
+    while (const Owned<xcb_generic_event_t> event{xcb_poll_for_queued_event(m_connection)})
+        OnEvent(*event);
 }
 
 void X11Connection::WaitForServer(Milliseconds timeout) const {

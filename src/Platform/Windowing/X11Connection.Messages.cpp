@@ -37,8 +37,7 @@ std::vector<WindowId> X11Connection::ListWindows() {
                 {window, AskCardinal(window, m_takesPart), xcb_query_tree(m_connection, window)});
 
         for (const Question& question : questions) {
-            const Owned<xcb_query_tree_reply_t> tree{
-                xcb_query_tree_reply(m_connection, question.children, nullptr)};
+            const auto tree = Await<xcb_query_tree_reply_t>(question.children.sequence);
             if (TakeCardinal(question.takesPart) == 1U)
                 found.push_back(question.window);
             else if (tree)
@@ -50,10 +49,9 @@ std::vector<WindowId> X11Connection::ListWindows() {
 }
 
 std::optional<std::u16string> X11Connection::Title(WindowId window) {
-    const Owned<xcb_get_property_reply_t> reply{xcb_get_property_reply(
-        m_connection,
-        xcb_get_property(m_connection, false, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, kLongestTitle),
-        nullptr)};
+    const auto reply = Await<xcb_get_property_reply_t>(
+        xcb_get_property(m_connection, false, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, kLongestTitle)
+            .sequence);
     if (!reply || reply->format != 8)
         return std::nullopt;
     return FromUtf8({static_cast<const char*>(xcb_get_property_value(reply.get())), reply->value_len});
@@ -92,8 +90,8 @@ xcb_get_property_cookie_t X11Connection::AskCardinal(WindowId window, xcb_atom_t
     return xcb_get_property(m_connection, false, window, property, XCB_ATOM_CARDINAL, 0, 1);
 }
 
-std::optional<std::uint32_t> X11Connection::TakeCardinal(xcb_get_property_cookie_t cookie) const {
-    const Owned<xcb_get_property_reply_t> reply{xcb_get_property_reply(m_connection, cookie, nullptr)};
+std::optional<std::uint32_t> X11Connection::TakeCardinal(xcb_get_property_cookie_t cookie) {
+    const auto reply = Await<xcb_get_property_reply_t>(cookie.sequence);
     if (!reply || reply->format != 32 || reply->value_len != 1)
         return std::nullopt;
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -105,10 +103,8 @@ bool X11Connection::Deliver(WindowId window, xcb_atom_t type, const MessageData&
         return false;
     xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, kMessageFormat, 0, window, type, {}};
     std::ranges::copy(data, event.data.data32);
-    const Owned<xcb_generic_error_t> error{xcb_request_check(
-        m_connection, xcb_send_event_checked(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT,
-                                             reinterpret_cast<const char*>(&event)))};
-    return !error;
+    return Succeeds(xcb_send_event_checked(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&event)));
 }
 
 void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
@@ -116,7 +112,7 @@ void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
         return;
     const std::uint32_t* data = event.data.data32;
     const Message message{data[0], Number(data[1]), Number(data[2])};
-    if (event.type == m_post)
+    if (event.type == m_post && m_waitingPosts.Admit(event.window, message))
         m_events.push_back({BackendEvent::Kind::Posted, event.window, {}, message});
     else if (event.type == m_send)
         m_events.push_back({BackendEvent::Kind::Sent, event.window, {}, message, data[3], data[4]});

@@ -46,7 +46,7 @@ X11Connection::X11Connection(xcb_connection_t* connection, const xcb_screen_t& s
 
 X11Connection::~X11Connection() {
     // A server may drop what it has not yet read from a client that has left.
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    Await<xcb_get_input_focus_reply_t>(xcb_get_input_focus(m_connection).sequence);
     xcb_disconnect(m_connection);
     RestoreSignals();
 }
@@ -56,19 +56,18 @@ WindowId X11Connection::CreateWindow(const Rect& frame) {
     // No background, so that nothing is erased ahead of a paint.
     const std::uint32_t attributes[] = {true, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
                                                   XCB_EVENT_MASK_BUTTON_RELEASE};
-    const Owned<xcb_generic_error_t> error{xcb_request_check(
-        m_connection, xcb_create_window_checked(m_connection, XCB_COPY_FROM_PARENT, window, m_root, frame.x,
-                                                frame.y, Side(frame.width), Side(frame.height), 0,
-                                                XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                                                XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, attributes))};
-    return error || IsLost() ? kNoWindow : window;
+    const bool created = Succeeds(xcb_create_window_checked(
+        m_connection, XCB_COPY_FROM_PARENT, window, m_root, frame.x, frame.y, Side(frame.width),
+        Side(frame.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+        XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, attributes));
+    return created && !IsLost() ? window : kNoWindow;
 }
 
 // Each operation flushes, since its caller may go on to block for seconds.
 
 void X11Connection::DestroyWindow(WindowId window) {
     xcb_destroy_window(m_connection, window);
-    xcb_flush(m_connection);
+    Flush();
 }
 
 void X11Connection::SetTitle(WindowId window, std::u16string_view title) {
@@ -96,12 +95,12 @@ void X11Connection::Move(WindowId window, const Rect& frame) {
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
-    xcb_flush(m_connection);
+    Flush();
 }
 
 void X11Connection::SetVisible(WindowId window, bool visible) {
     (visible ? xcb_map_window : xcb_unmap_window)(m_connection, window);
-    xcb_flush(m_connection);
+    Flush();
 }
 
 void X11Connection::Raise(std::span<const WindowId> windows) {
@@ -117,10 +116,11 @@ void X11Connection::Raise(std::span<const WindowId> windows) {
                                  XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
         inFront = window;
     }
-    xcb_flush(m_connection);
+    Flush();
 }
 
 void X11Connection::Present(WindowId window, const Surface& pixels, const Rect& area) {
+
     const int rowsPerBand = std::max(kBandPixels / area.width, 1);
     for (int top = area.y; top < area.Bottom(); top += rowsPerBand) {
         const int rows = std::min(rowsPerBand, area.Bottom() - top);
@@ -133,12 +133,12 @@ void X11Connection::Present(WindowId window, const Surface& pixels, const Rect& 
                       top, 0, kDepth, std::span{m_band}.size_bytes(),
                       reinterpret_cast<const std::uint8_t*>(m_band.data()));
     }
-    xcb_flush(m_connection);
+    Flush();
 }
 
-xcb_atom_t X11Connection::Atom(std::string_view name) const {
-    const Owned<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, name.size(), name.data()), nullptr)};
+xcb_atom_t X11Connection::Atom(std::string_view name) {
+    const auto reply = Await<xcb_intern_atom_reply_t>(
+        xcb_intern_atom(m_connection, false, name.size(), name.data()).sequence);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -146,7 +146,7 @@ void X11Connection::SetCardinals(WindowId window, xcb_atom_t property,
                                  std::span<const std::uint32_t> values) {
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_CARDINAL, 32,
                         values.size(), values.data());
-    xcb_flush(m_connection);
+    Flush();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Windowing/Backend.h"
+#include "Platform/Windowing/PostBound.h"
 
 #include <xcb/xcb.h>
 
@@ -53,11 +54,28 @@ private:
 
     using MessageData = std::array<std::uint32_t, 5>;
 
-    xcb_atom_t Atom(std::string_view name) const;
+    // Left to itself, the library keeps every event that it reads while it waits for a reply or writes,
+    // and in a flood that would be all of them. So those waits are ours: what arrives is taken in a
+    // little at a time, and the posts of a flood are turned away (m_waitingPosts).
+
+    /// The reply to a request, or null.
+    template <typename Reply>
+    Owned<Reply> Await(std::uint32_t sequence) {
+        return Owned<Reply>{static_cast<Reply*>(AwaitReply(sequence))};
+    }
+    void* AwaitReply(std::uint32_t sequence);
+    /// False when the request has failed.
+    bool Succeeds(xcb_void_cookie_t checked);
+    /// Sends what is buffered. The library reads while it writes; what it has read is taken in.
+    void Flush();
+    /// Takes in the events that the library has read along with a reply or a write.
+    void TakeQueuedEvents();
+
+    xcb_atom_t Atom(std::string_view name);
     void SetCardinals(WindowId window, xcb_atom_t property, std::span<const std::uint32_t> values);
 
     xcb_get_property_cookie_t AskCardinal(WindowId window, xcb_atom_t property) const;
-    std::optional<std::uint32_t> TakeCardinal(xcb_get_property_cookie_t cookie) const;
+    std::optional<std::uint32_t> TakeCardinal(xcb_get_property_cookie_t cookie);
     /// False when the window is gone.
     bool Deliver(WindowId window, xcb_atom_t type, const MessageData& data);
     void OnClientMessage(const xcb_client_message_event_t& event);
@@ -73,6 +91,8 @@ private:
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
+    std::deque<BackendEvent> m_events; ///< what was read along with replies, and is yet to be taken
+    PostBound m_waitingPosts;          ///< of those in m_events
     xcb_gcontext_t m_graphics = xcb_generate_id(m_connection);
     xcb_window_t m_replyWindow = xcb_generate_id(m_connection);
 
@@ -83,8 +103,7 @@ private:
     xcb_atom_t m_processId = Atom("_NET_WM_PID");
 
     std::vector<std::uint32_t> m_band; ///< rows on their way to the server
-    std::deque<BackendEvent> m_events;
-    std::uint32_t m_serial = 0; ///< of the latest message sent
+    std::uint32_t m_serial = 0;        ///< of the latest message sent
     std::optional<std::int32_t> m_answer;
     std::array<struct sigaction, 3> m_previousActions{};
 };

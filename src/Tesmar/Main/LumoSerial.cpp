@@ -14,9 +14,7 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-constexpr auto kOpenRetryPeriod = 1000ms;
 constexpr auto kSettleAfterOpen = 200ms;
-constexpr auto kPollPeriod = 20ms;
 constexpr auto kIdentPeriod = 5000ms;
 
 constexpr auto kBurstLeadIn = 1000ms;
@@ -53,18 +51,15 @@ int CLumoSerial::Run() {
     platform::SetCurrentThreadPriority(platform::kNormalThreadPriority);
     platform::Trace(u"RQ Cantor serial is started.\r\n");
     m_burstWorker.SetListener(this);
-
-    while (!IsStopRequested()) {
-        const Settings settings = CurrentSettings();
-        const std::u16string name = PortName(settings.port);
-        if (CheckPort(name) == kPortAvailable && OpenPort(name, settings.baud) == platform::kSuccess)
-            ServePort();
-        ClosePort();
-        WaitForStop(kOpenRetryPeriod);
-    }
-
+    PollPort(*this, *this);
     platform::Trace(u"RQ Cantor serial is stopped.\r\n");
     return 1;
+}
+
+bool CLumoSerial::OpenToPoll() {
+    const Settings settings = CurrentSettings();
+    const std::u16string name = PortName(settings.port);
+    return CheckPort(name) == kPortAvailable && OpenPort(name, settings.baud) == platform::kSuccess;
 }
 
 platform::ErrorCode CLumoSerial::OpenPort(std::u16string_view name, int baud) {
@@ -77,20 +72,18 @@ void CLumoSerial::ClosePort() {
     Close();
 }
 
-void CLumoSerial::ServePort() {
-    platform::Tick lastIdent = platform::TickCount();
+void CLumoSerial::OnOpened() {
+    m_lastIdent = platform::TickCount();
     platform::Sleep(kSettleAfterOpen);
     m_burstWorker.Start();
+}
 
-    while (!IsStopRequested()) {
-        ReceiveAndDispatch();
-        if (platform::Milliseconds{platform::TickCount() - lastIdent} >= kIdentPeriod) {
-            SendIdent();
-            lastIdent = platform::TickCount();
-        }
-        WaitForStop(kPollPeriod);
+void CLumoSerial::Poll() {
+    ReceiveAndDispatch();
+    if (platform::Milliseconds{platform::TickCount() - m_lastIdent} >= kIdentPeriod) {
+        SendIdent();
+        m_lastIdent = platform::TickCount();
     }
-    m_burstWorker.Stop();
 }
 
 // The start-up burst. It has a thread to itself so that the module's answers are read while it sleeps.
@@ -111,13 +104,9 @@ void CLumoSerial::ReceiveAndDispatch() {
 }
 
 void CLumoSerial::Deframe(std::span<const std::uint8_t> received) {
-    for (const std::uint8_t byte : received) {
-        const AsyncRxResult result = DecodeByte(byte);
-        if (result == ASYNC_RX_FRAME)
-            DispatchFrame(GetRxPayload());
-        if (result != ASYNC_RX_MORE)
-            ClearRx();
-    }
+    DecodeFrames(
+        *this, received, [this](std::span<const std::uint8_t> frame) { DispatchFrame(frame); },
+        [](AsyncRxResult) {});
 }
 
 bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {

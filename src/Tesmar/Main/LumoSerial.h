@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CECommonFiles/Async/Async.h"
+#include "CECommonFiles/Serial/PolledPort.h"
 #include "CECommonFiles/Serial/Serial.h"
 #include "Tesmar/Include/Tesmar.h"
 #include "Tesmar/Main/LinkMessageListener.h"
@@ -11,7 +12,11 @@
 
 /// The serial link to the module. Its thread opens the port, polls it, hands each message to the listener and
 /// identifies us to the module. A port that is lost once it is open is not opened again.
-class CLumoSerial final : public CWorkerThread, private CSerial, private CAsync, private ILinkWorkerListener {
+class CLumoSerial final : public CWorkerThread,
+                          private CSerial,
+                          private CAsync,
+                          private ILinkWorkerListener,
+                          private IPolledPort {
 public:
     CLumoSerial();
     ~CLumoSerial() override;
@@ -38,10 +43,16 @@ private:
     int Run() override;
     void OnWorkerRun() override;
 
+    // The link thread's steps
+    bool OpenToPoll() override;
+    void OnOpened() override;
+    void Poll() override;
+    void OnPollingEnded() override { m_burstWorker.Stop(); }
+    void CloseAfterPolling() override { ClosePort(); }
+
     Settings CurrentSettings();
     ErrorCode OpenPort(std::u16string_view name, int baud);
     void ClosePort();
-    void ServePort();
     void ReceiveAndDispatch();
     bool DispatchFrame(std::span<const std::uint8_t> frame);
 
@@ -52,4 +63,5 @@ private:
     /// Guards the framer's one TX buffer, and keeps the port from opening or closing under a sender.
     std::mutex m_sendMutex;
     CLinkWorkerThread m_burstWorker;
+    platform::Tick m_lastIdent = 0; ///< the link thread's own
 };

@@ -75,6 +75,33 @@ TEST_F(Loop, AFloodOfWorkStarvesNothing) {
     EXPECT_EQ(window.paints, 1);
 }
 
+TEST_F(Loop, OtherProgramsFloodOnlyWithRepeatsAndNeverCrowdOutOurWork) {
+    constexpr int kMany = 3 * PostBound::kBound;
+    int ours = 0;
+    // Queued first, our work keeps all that other programs post waiting until it is done.
+    for (int index = 0; index < kMany; ++index) {
+        loop.Post([&] { ++ours; });
+        window.Post({1});
+    }
+    for (int index = 0; index < kMany; ++index)
+        backend.InjectPost(Id(), {2});
+    backend.InjectPost(Id(), {3});
+    for (int index = 0; index < kMany; ++index)
+        backend.InjectPost(Id(), {4, index});
+    testing::internal::CaptureStderr();
+    loop.RunPending();
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(ours, kMany);
+    EXPECT_EQ(std::ranges::count(log, "message 1"), kMany);
+    EXPECT_EQ(std::ranges::count(log, "message 2"), PostBound::kBound);
+    EXPECT_EQ(std::ranges::count(log, "message 3"), 1);
+    // Different ones wait up to twice the bound in all.
+    EXPECT_EQ(std::ranges::count(log, "message 4"), PostBound::kBound - 1);
+    EXPECT_THAT(trace, testing::HasSubstr("faster than they are served"));
+    EXPECT_EQ(trace.find('\n'), trace.size() - 1) << trace;
+}
+
 TEST_F(Loop, WorkFromAnotherThreadWakesTheLoopAndRunsInOrder) {
     int next = 0;
     Thread poster;
