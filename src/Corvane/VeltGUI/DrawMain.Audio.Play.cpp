@@ -3,6 +3,8 @@
 #include "Corvane/VeltGUI/Painting.h"
 #include "Platform/Core/Text.h"
 
+#include <optional>
+
 using namespace painting;
 using platform::Format;
 
@@ -18,9 +20,10 @@ constexpr TextForm kHint{20, kMessageGrey, TextAlign::Center};
 /// What the five players have in common, whichever field of its record each keeps it in.
 struct CDrawMain::Player {
     template <typename Record>
-    Player(const Record& record, int progressValue, Page422 page, Cover cover)
+    Player(const Record& record, int progressValue, Page422 page, Cover cover,
+           std::optional<int> number = std::nullopt)
         : time(record.playTime.Get()), state(record.playState), repeatMode(record.repeatMode),
-          progress(progressValue), trackPage(page), defaultCover(cover) {}
+          progress(progressValue), trackPage(page), defaultCover(cover), trackNumber(number) {}
 
     std::u16string time;
     int state;
@@ -28,6 +31,7 @@ struct CDrawMain::Player {
     int progress;
     Page422 trackPage;
     Cover defaultCover;
+    std::optional<int> trackNumber; ///< on the screens that show the track alone, after the state
 };
 
 void CDrawMain::DrawCDPlay(CDC& dc) {
@@ -46,8 +50,7 @@ void CDrawMain::DrawCDPlay(CDC& dc) {
 
 void CDrawMain::DrawMP3Play(CDC& dc) {
     const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
-    DrawTrackNumber(dc, disc.trackOrTotal);
-    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, default_cover::Disc});
+    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, default_cover::Disc, disc.trackOrTotal});
     if (Mode() == AUDIO_MODE_MP3_PLAY)
         DrawFileLines(dc, Page(PAGE_CAN_MP3_FILE));
     else
@@ -56,8 +59,7 @@ void CDrawMain::DrawMP3Play(CDC& dc) {
 
 void CDrawMain::DrawUSBPlay(CDC& dc) {
     const AudioUSBPlayInfo& usb = *m_store->GetAudioUSBPlayInfo();
-    DrawTrackNumber(dc, usb.trackOrProgress);
-    DrawPlayer(dc, {usb, usb.progress, PAGE_422_USB_TRACK, default_cover::UsbStick});
+    DrawPlayer(dc, {usb, usb.progress, PAGE_422_USB_TRACK, default_cover::UsbStick, usb.trackOrProgress});
     if (Mode() == AUDIO_MODE_USB_PLAY)
         DrawFileLines(dc, Page(PAGE_CAN_USB_FILE));
     else
@@ -106,6 +108,8 @@ void CDrawMain::DrawPlayer(CDC& dc, const Player& player) {
         DrawScanIcon(dc, scan_icon::Scan);
     else
         DrawPlayStateIcon(dc, player.state);
+    if (player.trackNumber)
+        DrawTrackNumber(dc, *player.trackNumber);
     DrawPlayModeIcon(dc, player.repeatMode);
     DrawPlayTime(dc, player.time);
     DrawPlayProgress(dc, player.progress, player.state);

@@ -387,9 +387,11 @@ TEST(AudioScreens, Players) {
                  s.Show(8);
                  s.disc.trackOrTotal = 12;
                  s.disc.playState = 2;
+                 s.disc.repeatMode = 2;
              },
-             {"342@0,0 key 578,146,9,13", "342@9,0 key 596,", "342@18,0 key 605,", "366@0,0", "298@0,0",
-              "'2a' 20", "'2b' 31"}},
+             // The state comes before the track number, and the mode icon after it.
+             {"366@0,0", "342@0,0 key 578,146,9,13", "342@9,0 key 596,", "342@18,0 key 605,", "368@0,23",
+              "298@0,0", "'2a' 20", "'2b' 31"}},
             {"MP3 tags",
              [](Screen& s) { s.Show(11); },
              {"298@0,20", "'7a' 20 ACE1EE left 310,198,", "'7b' 20 ACE1EE left 310,223,", "'7c' 31"}},
@@ -400,7 +402,7 @@ TEST(AudioScreens, Players) {
                  s.usb.playState = 3;
                  s.usb.progress = 20;
              },
-             {"342@81,0 key 605,", "366@54,0", "367@0,10 copy 331,336,133,10",
+             {"366@54,0", "342@81,0 key 605,", "367@0,10 copy 331,336,133,10",
               "'60%' 16 FFB400 left 555,333,48,16", "435@100,0", "'3a'", "'3b' 31"}},
             {"USB, beyond the end",
              [](Screen& s) {
