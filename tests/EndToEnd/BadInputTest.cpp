@@ -27,6 +27,23 @@ long PeakMemory(int process) {
     throw std::runtime_error("no figure for the memory of process " + std::to_string(process));
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define UNDER_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define UNDER_SANITIZER 1
+#endif
+
+/// A sanitizer's run time holds on to freed memory and shadows what is in use, so a figure measured under
+/// one says nothing of the program's own.
+#ifdef UNDER_SANITIZER
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 class BadInput : public CarTest {
 protected:
     /// Throws unless the overlay still obeys messages and touches.
@@ -168,7 +185,8 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     // program answers the sent message once it has read all that came before.
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 1'000'000);
     ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
-    EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+    if (kMemoryTells)
+        EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
 
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
     car.Probe().PostRepeatedly(overlay, navisim::kQuit, 1);

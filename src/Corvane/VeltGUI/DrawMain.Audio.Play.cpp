@@ -31,7 +31,9 @@ struct CDrawMain::Player {
     int progress;
     Page422 trackPage;
     Cover defaultCover;
-    std::optional<int> trackNumber; ///< on the screens that show the track alone, after the state
+    /// On the screens that show the track alone, after the state. A packed field goes in by value: an
+    /// optional would bind a reference to it.
+    std::optional<int> trackNumber;
 };
 
 void CDrawMain::DrawCDPlay(CDC& dc) {
@@ -50,7 +52,8 @@ void CDrawMain::DrawCDPlay(CDC& dc) {
 
 void CDrawMain::DrawMP3Play(CDC& dc) {
     const AudioMediaPlayInfo& disc = *m_store->GetAudioMediaPlayInfo();
-    DrawPlayer(dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, default_cover::Disc, disc.trackOrTotal});
+    DrawPlayer(
+        dc, {disc, disc.trackOrProgress, PAGE_422_DISC_TRACK, default_cover::Disc, int{disc.trackOrTotal}});
     if (Mode() == AUDIO_MODE_MP3_PLAY)
         DrawFileLines(dc, Page(PAGE_CAN_MP3_FILE));
     else
@@ -59,7 +62,8 @@ void CDrawMain::DrawMP3Play(CDC& dc) {
 
 void CDrawMain::DrawUSBPlay(CDC& dc) {
     const AudioUSBPlayInfo& usb = *m_store->GetAudioUSBPlayInfo();
-    DrawPlayer(dc, {usb, usb.progress, PAGE_422_USB_TRACK, default_cover::UsbStick, usb.trackOrProgress});
+    DrawPlayer(dc,
+               {usb, usb.progress, PAGE_422_USB_TRACK, default_cover::UsbStick, int{usb.trackOrProgress}});
     if (Mode() == AUDIO_MODE_USB_PLAY)
         DrawFileLines(dc, Page(PAGE_CAN_USB_FILE));
     else
