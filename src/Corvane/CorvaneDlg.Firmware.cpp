@@ -84,13 +84,17 @@ void CCorvaneDlg::EndStalePendingDownload() {
     m_bDownloadPending = false;
     if (const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia); !volumes.empty())
         platform::DeleteFile(JoinPath(volumes.front(), kMarkerFileName));
-    if (g_drawMain.GetFwUpdateRequiredPopup()) {
-        g_drawMain.SetFwUpdateRequiredPopup(false);
-        RedrawPopupArea();
-    }
+    CloseUpdateRequiredPopup();
     // The full screen was held up for the popup alone.
     if (IsFull())
         RestartAutoHideFromSettings();
+}
+
+void CCorvaneDlg::CloseUpdateRequiredPopup() {
+    if (m_bDownloadPending || !g_drawMain.GetFwUpdateRequiredPopup())
+        return;
+    g_drawMain.SetFwUpdateRequiredPopup(false);
+    RedrawPopupArea();
 }
 
 bool CCorvaneDlg::CheckFirmwareUpdate(std::u16string_view moduleVersion) {

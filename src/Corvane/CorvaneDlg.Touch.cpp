@@ -103,6 +103,8 @@ void CCorvaneDlg::OpenSysCtrlDialog() {
 
     CSysCtrlDlgV2 dialog{*this};
     dialog.DoModal();
+    // The hold opens the dialog too, and a download made in it, good or not, ends the pending one.
+    CloseUpdateRequiredPopup();
 
     m_config.Save();
     m_bHoldPending = false;

@@ -192,6 +192,8 @@ private:
     void FindPendingMarker();
     bool HasUpdateOnStores() const;
     void EndStalePendingDownload();
+    /// Takes down the update-required popup, which has nothing to ask for once no download is pending.
+    void CloseUpdateRequiredPopup();
     bool CheckFirmwareUpdate(std::u16string_view moduleVersion);
     void ShowFirmwarePrompt();
     bool OnTouchFirmwarePopup(platform::Point point);

@@ -368,6 +368,27 @@ TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
     EXPECT_EQ(store.Read(kImage), kContents);
 }
 
+/// The program started with a download pending, and the driver opens the dialog by the hold instead.
+class PendingDownloadByTheHold : public SystemDialog {
+protected:
+    void SetUp() override {
+        store.Write(kImage, kContents);
+        store.Write(kMarker, "");
+        SystemDialog::SetUp();
+    }
+};
+
+TEST_F(PendingDownloadByTheHold, LeavesNoPopupAskingForTheUpdateOnceItIsDone) {
+    ASSERT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    Tap(kClose);
+    ASSERT_NE(backend.FrontDialog(), dialog);
+    EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
+    Identify({.version = 12});
+    EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup() || g_drawMain.GetFwUpdateOfferPopup());
+}
+
 TEST_F(SystemDialog, TheLinkIsReopenedWhenTheDownloadDoesNotStart) {
     store.Write("QV01-CAN-A-V12|.bin", kContents); // a fourth token in the start string
     Tap(kStart);
