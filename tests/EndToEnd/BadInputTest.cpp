@@ -185,8 +185,9 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     // program answers the sent message once it has read all that came before.
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 1'000'000);
     ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
-    if (kMemoryTells)
+    if (kMemoryTells) {
         EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+    }
 
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
     car.Probe().PostRepeatedly(overlay, navisim::kQuit, 1);
