@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -58,6 +60,17 @@ public:
     }
     ~NoRoomForAThread() { setrlimit(RLIMIT_AS, &m_previous); }
 
+    /// False where a thread can still be made: under an emulator that keeps the limit for itself, or
+    /// where the C library has the stack of an ended thread at hand.
+    static bool Holds() {
+        try {
+            std::thread{[] {}}.join();
+        } catch (const std::system_error&) {
+            return true;
+        }
+        return false;
+    }
+
 private:
     rlimit m_previous{};
 };
@@ -78,6 +91,8 @@ TEST(WorkerThread, AStartThatMakesNoThreadIsStillStoppedOnce) {
     Waiter worker;
     {
         const NoRoomForAThread tight;
+        if (!NoRoomForAThread::Holds())
+            GTEST_SKIP() << "a thread can be made beyond the process's address-space limit here";
         EXPECT_FALSE(worker.Start());
     }
     EXPECT_FALSE(worker.IsRunning());
