@@ -1,6 +1,7 @@
 #include "CECommonFiles/StateMachine/StateMachineRunner.h"
 #include "CECommonFiles/Thread/WorkerThread.h"
 #include "Platform/Core/ManualClock.h"
+#include "Support/Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,19 +76,9 @@ private:
     rlimit m_previous{};
 };
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define UNDER_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define UNDER_SANITIZER 1
-#endif
-
 TEST(WorkerThread, AStartThatMakesNoThreadIsStillStoppedOnce) {
-#ifdef UNDER_SANITIZER
-    GTEST_SKIP() << "a sanitizer's run time needs address space of its own";
-#endif
+    if (testsupport::kUnderSanitizer)
+        GTEST_SKIP() << "a sanitizer's run time needs address space of its own";
     Waiter worker;
     {
         const NoRoomForAThread tight;

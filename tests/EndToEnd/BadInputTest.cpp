@@ -1,4 +1,5 @@
 #include "EndToEnd/CarTest.h"
+#include "Support/Sanitizers.h"
 
 #include <fstream>
 #include <limits>
@@ -27,22 +28,9 @@ long PeakMemory(int process) {
     throw std::runtime_error("no figure for the memory of process " + std::to_string(process));
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define UNDER_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define UNDER_SANITIZER 1
-#endif
-
 /// A sanitizer's run time holds on to freed memory and shadows what is in use, so a figure measured under
 /// one says nothing of the program's own.
-#ifdef UNDER_SANITIZER
-constexpr bool kMemoryTells = false;
-#else
-constexpr bool kMemoryTells = true;
-#endif
+constexpr bool kMemoryTells = !testsupport::kUnderSanitizer;
 
 class BadInput : public CarTest {
 protected:
