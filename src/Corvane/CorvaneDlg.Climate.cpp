@@ -64,12 +64,12 @@ void CCorvaneDlg::OnAHUStatusInfo(const AHUStatusInfo& now) {
         g_drawMain.InvalidateAHUDual();
         g_drawMain.InvalidateAHUSmallDual();
     }
+    if (before.intakeMode != now.intakeMode)
+        g_drawMain.InvalidateAHUSmallIntake();
     if (before.autoMode != now.autoMode) {
         g_drawMain.InvalidateAHUAuto();
         g_drawMain.InvalidateAHUSmallAuto();
     }
-    if (before.intakeMode != now.intakeMode)
-        g_drawMain.InvalidateAHUSmallIntake();
     if (before.airCleaning != now.airCleaning)
         g_drawMain.InvalidateAHUAirCleaning();
     if (before.climateOn != now.climateOn)
