@@ -136,6 +136,19 @@ private:
     std::chrono::milliseconds m_now{0};
 };
 
+class SystemDialogTexts : public testing::Test, public OverlayRig {
+protected:
+    /// Program model, program version, module model, module firmware, model id and vehicle, status.
+    std::vector<std::u16string> OpenAndRead() {
+        const platform::Dialog& dialog = OpenSystemDialog();
+        std::vector<std::u16string> texts;
+        for (const int id : {1008, 1005, 1009, 1004, 1006, kStatusText})
+            texts.push_back(dialog.GetItemText(id));
+        Tap(kClose);
+        return texts;
+    }
+};
+
 } // namespace
 
 TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
@@ -271,6 +284,17 @@ TEST_F(SystemDialog, ShowsTheVersionsAndIgnoresStartWithoutAnImage) {
     }
     Advance(4s);
     EXPECT_THAT(module.TakeReceived(), IsEmpty());
+}
+
+// The dialog shows what is known of the module when it opens; before the module has identified itself
+// that is nothing, under vendor 0 and number 0.
+TEST_F(SystemDialogTexts, ShowWhatIsKnownOfTheModuleWhenTheDialogOpens) {
+    Start();
+    EXPECT_THAT(OpenAndRead(), ElementsAre(u"Quovane-01, 5G Aurel 2015", u"V 1.2", u"Abrenta-00, N/A", u"N/A",
+                                           u"N/A []", u""));
+    Identify();
+    EXPECT_THAT(OpenAndRead(), ElementsAre(u"Quovane-01, 5G Aurel 2015", u"V 1.2",
+                                           u"Quovane-01, 5G Aurel 2015", u"V 1.0", u"QV01-CAN-A [ZR3]", u""));
 }
 
 TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
