@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -45,6 +46,14 @@ public:
     void InvalidateRect(const platform::Rect&) override {}
     void Compose() { draw.Draw(*m_canvas.GetDC()); }
 
+    void Show(const AudioNormalInfo& state) {
+        audio = state;
+        if (SourceOfMode(state.audioDisplayMode) == AudioSource::Setup)
+            draw.SetSetupScreen();
+        else
+            draw.SetAudioScreen();
+    }
+
     CDrawMain draw;
 
 private:
@@ -70,20 +79,13 @@ double BestMicroseconds(Work work) {
     return std::chrono::duration<double, std::micro>(best).count();
 }
 
-/// Tries every mode and every setup page, leaves the screen on the slowest and returns its time.
-double SelectSlowest(BusyScreen& screen) {
+/// Tries every mode and every setup page and returns the state of the slowest.
+AudioNormalInfo SelectSlowest(BusyScreen& screen) {
     AudioNormalInfo& audio = screen.audio;
-    const auto show = [&](const AudioNormalInfo& state) {
-        audio = state;
-        if (SourceOfMode(state.audioDisplayMode) == AudioSource::Setup)
-            screen.draw.SetSetupScreen();
-        else
-            screen.draw.SetAudioScreen();
-    };
     AudioNormalInfo slowest;
     double longest = 0;
     const auto measure = [&] {
-        show(audio);
+        screen.Show(audio);
         if (const double time = BestMicroseconds([&] { screen.Compose(); }); time > longest) {
             longest = time;
             slowest = audio;
@@ -103,14 +105,20 @@ double SelectSlowest(BusyScreen& screen) {
             measure();
         }
     }
-    show(slowest);
-    return longest;
+    return slowest;
 }
 
+/// Every run measures anew the screen that the first run found slowest, so that the runs' median is one
+/// screen's.
 void ComposeSlowestScreen(benchmark::State& state) {
+    static std::map<std::int64_t, AudioNormalInfo> slowestByPopup;
+    const std::int64_t popup = state.range(0);
     BusyScreen screen;
-    screen.draw.SetFwUpdateOfferPopup(static_cast<int>(state.range(0)));
-    const double compose = SelectSlowest(screen);
+    screen.draw.SetFwUpdateOfferPopup(static_cast<int>(popup));
+    if (!slowestByPopup.contains(popup))
+        slowestByPopup.emplace(popup, SelectSlowest(screen));
+    screen.Show(slowestByPopup.at(popup));
+    const double compose = BestMicroseconds([&] { screen.Compose(); });
 
     const std::vector<std::uint32_t> from(kCanvas.width * kCanvas.height, 1);
     std::vector<std::uint32_t> to(from.size());
@@ -132,5 +140,7 @@ BENCHMARK(ComposeSlowestScreen)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1000)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
