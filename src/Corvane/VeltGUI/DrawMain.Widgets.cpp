@@ -81,7 +81,9 @@ bool CDrawMain::DrawTitledList(CDC& dc, const CTextPage& page) {
     DrawListPagePanel(dc);
     if (page.m_nLineCount < 2)
         return false;
-    DrawPageTitle(dc, page.GetLine(0));
+    const PageCount position = ListPosition();
+    DrawAbridgedText(dc, kTitle, ShortOfCounter(layout::kPageTitle, position.page, position.pages),
+                     page.GetLine(0));
     return true;
 }
 
@@ -107,12 +109,12 @@ void CDrawMain::DrawPageTitle(CDC& dc, Text title) {
 
 void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame) {
     CopyFrame(dc, m_bmpListTitleIcons, layout::kListTitleIcon, iconFrame);
-    DrawText(dc, kTitle, layout::kListTitle, title);
+    DrawAbridgedText(dc, kTitle, layout::kListTitle, title);
 }
 
 void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame, PageCount counter) {
     CopyFrame(dc, m_bmpListTitleIcons, layout::kListTitleIcon, iconFrame);
-    DrawText(dc, kTitle, ShortOfCounter(layout::kListTitle, counter.page, counter.pages), title);
+    DrawAbridgedText(dc, kTitle, ShortOfCounter(layout::kListTitle, counter.page, counter.pages), title);
 }
 
 CDrawMain::PageCount CDrawMain::ListPosition() const {
