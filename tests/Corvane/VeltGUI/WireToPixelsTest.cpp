@@ -230,3 +230,26 @@ TEST_F(WireToPixels, AClippedListTitleEndsOnAWholeCharacterAndAnEllipsis) {
             << "the ellipsis is clear of the counter";
     }
 }
+
+TEST_F(WireToPixels, ACounterWiderThanItsBoxIsWholeAndTheTitleGivesWay) {
+    // 10000/1 fits its box; 10000/10000, cut at its box, read as a sliver and 0000/10000.
+    // A title of narrow letters ends close to where it has to.
+    ShowUsbFolder("l", 120, 10000, 1);
+    const InkMask fitting = ListHeaderInk();
+    const auto fittingRuns = InkRuns(InkedColumns(kListHeader, kListPagePanel, kListPagePanelAt));
+    ASSERT_GT(AfterWidestGap(fittingRuns), 0u);
+    const int fittingFirst = fittingRuns[AfterWidestGap(fittingRuns)].first;
+    const int fittingWidth = fittingRuns.back().second + 1 - fittingFirst;
+
+    ShowUsbFolder("l", 120, 10000, 10000);
+    const InkMask ink = ListHeaderInk();
+    const auto runs = InkRuns(InkedColumns(kListHeader, kListPagePanel, kListPagePanelAt));
+    const std::size_t counter = AfterWidestGap(runs);
+    ASSERT_GT(counter, 0u);
+    const int first = runs[counter].first;
+    EXPECT_GE(runs.back().second, kListHeader.width - 3) << "the counter keeps its right edge";
+    EXPECT_TRUE(SameColumns(fitting, fittingFirst, ink, first, fittingWidth))
+        << "and begins as 10000/1 does, with the whole 1";
+    EXPECT_TRUE(EndsWithDots(ink, std::span{runs.data(), counter})) << "the title gives way";
+    EXPECT_GE(first - runs[counter - 1].second - 1, kTitleGap);
+}
