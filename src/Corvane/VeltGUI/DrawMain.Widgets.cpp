@@ -19,19 +19,29 @@ constexpr TextForm kCounter{18, kTitleAmber, TextAlign::Right};
 /// Between a title and the page counter on its line.
 constexpr int kTitleGap = 10;
 
-// The page title ends well before any counter can begin; the list title reaches into the counter's place.
+// The page title ends well before any counter of a setup list; a list's own title reaches into the
+// counter's place, and a counter wider than its box reaches into the title's.
 static_assert(layout::kPageTitle.Right() + kTitleGap <= layout::kPageCounter.x);
 
 std::u16string CounterText(int page, int pages) {
     return Format(u"%d/%d", page, pages);
 }
 
+int CounterWidth(int page, int pages) {
+    return platform::MeasureText(FontOf(kCounter), CounterText(page, pages));
+}
+
+/// Where the counter is drawn: its box, and leftwards of it as far as its text needs, since a number
+/// cut at its front reads as a smaller one.
+Rect CounterArea(int page, int pages) {
+    const Rect& box = layout::kPageCounter;
+    const int width = CounterWidth(page, pages);
+    return width <= box.width ? box : Rect{box.Right() - width, box.y, width, box.height};
+}
+
 /// The part of a title's place that ends short of the counter's text, which stands at the counter's right.
 Rect ShortOfCounter(const Rect& title, int page, int pages) {
-    const Rect& counter = layout::kPageCounter;
-    const int width =
-        platform::MeasureText({u"Arial", kCounter.height, 0, kCounter.weight}, CounterText(page, pages));
-    const int counterLeft = std::max(counter.x, counter.Right() - width);
+    const int counterLeft = layout::kPageCounter.Right() - CounterWidth(page, pages);
     return {title.x, title.y, std::clamp(counterLeft - kTitleGap - title.x, 0, title.width), title.height};
 }
 
@@ -81,7 +91,9 @@ bool CDrawMain::DrawTitledList(CDC& dc, const CTextPage& page) {
     DrawListPagePanel(dc);
     if (page.m_nLineCount < 2)
         return false;
-    DrawPageTitle(dc, page.GetLine(0));
+    const PageCount position = ListPosition();
+    DrawAbridgedText(dc, kTitle, ShortOfCounter(layout::kPageTitle, position.page, position.pages),
+                     page.GetLine(0));
     return true;
 }
 
@@ -107,12 +119,12 @@ void CDrawMain::DrawPageTitle(CDC& dc, Text title) {
 
 void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame) {
     CopyFrame(dc, m_bmpListTitleIcons, layout::kListTitleIcon, iconFrame);
-    DrawText(dc, kTitle, layout::kListTitle, title);
+    DrawAbridgedText(dc, kTitle, layout::kListTitle, title);
 }
 
 void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame, PageCount counter) {
     CopyFrame(dc, m_bmpListTitleIcons, layout::kListTitleIcon, iconFrame);
-    DrawText(dc, kTitle, ShortOfCounter(layout::kListTitle, counter.page, counter.pages), title);
+    DrawAbridgedText(dc, kTitle, ShortOfCounter(layout::kListTitle, counter.page, counter.pages), title);
 }
 
 CDrawMain::PageCount CDrawMain::ListPosition() const {
@@ -121,7 +133,7 @@ CDrawMain::PageCount CDrawMain::ListPosition() const {
 
 void CDrawMain::DrawPageCounter(CDC& dc, int page, int pages) {
     DEBUGCHK(m_store);
-    DrawText(dc, kCounter, layout::kPageCounter, CounterText(page, pages));
+    DrawText(dc, kCounter, CounterArea(page, pages), CounterText(page, pages));
 }
 
 void CDrawMain::DrawScrollBar(CDC& dc, int position, int count) {

@@ -69,4 +69,19 @@ void DrawText(CDC& dc, const TextForm& form, const Rect& area, std::u16string_vi
     context.Write(area, text, form.topMargin);
 }
 
+void DrawAbridgedText(CDC& dc, const TextForm& form, const Rect& area, std::u16string_view text) {
+    constexpr std::u16string_view kEllipsis = u"…";
+    const platform::Font font = FontOf(form);
+    if (platform::MeasureText(font, text) <= area.width) {
+        DrawText(dc, form, area, text);
+        return;
+    }
+    std::u16string_view kept =
+        platform::FittingStart(font, text, area.width - platform::MeasureText(font, kEllipsis));
+    // A blank before the ellipsis would read as a word that ended there.
+    while (!kept.empty() && kept.back() == u' ')
+        kept.remove_suffix(1);
+    DrawText(dc, form, area, std::u16string{kept}.append(kEllipsis));
+}
+
 } // namespace painting

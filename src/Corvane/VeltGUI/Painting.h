@@ -8,6 +8,7 @@
 #include "CECommonFiles/MemoryDC/CDC.h"
 #include "Corvane/VeltGUI/SkinBitmaps.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Graphics/Font.h"
 
 #include <span>
 #include <string_view>
@@ -72,7 +73,15 @@ struct TextForm {
     int weight = platform::kWeightNormal;
 };
 
+constexpr platform::Font FontOf(const TextForm& form) {
+    return {u"Arial", form.height, 0, form.weight};
+}
+
 /// One line, clipped to the area.
 void DrawText(CDC& dc, const TextForm& form, const Rect& area, std::u16string_view text);
+
+/// DrawText for a left-aligned line that may be wider than its area: instead of being cut through a
+/// character, which can read as another one, it then ends on a whole character and an ellipsis.
+void DrawAbridgedText(CDC& dc, const TextForm& form, const Rect& area, std::u16string_view text);
 
 } // namespace painting

@@ -17,4 +17,17 @@ int MeasureText(const Font& font, std::u16string_view text) {
     return width;
 }
 
+std::u16string_view FittingStart(const Font& font, std::u16string_view text, int width) {
+    Glyphs glyphs{font};
+    std::u16string_view rest = text;
+    for (int used = 0; !rest.empty();) {
+        std::u16string_view next = rest;
+        used += glyphs.Get(TakeCodePoint(next)).advance;
+        if (used > width)
+            break;
+        rest = next;
+    }
+    return text.substr(0, text.size() - rest.size());
+}
+
 } // namespace platform

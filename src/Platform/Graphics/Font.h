@@ -23,4 +23,7 @@ bool OpenFonts();
 /// The width of one line of text.
 int MeasureText(const Font& font, std::u16string_view text);
 
+/// The longest start of a text that is no wider than `width`; it ends between two characters.
+std::u16string_view FittingStart(const Font& font, std::u16string_view text, int width);
+
 } // namespace platform

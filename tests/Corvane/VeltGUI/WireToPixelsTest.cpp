@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 using modulesim::Relayed;
-using platform::Color;
 using platform::Point;
 using platform::Rect;
 
@@ -28,6 +27,11 @@ constexpr Rect kOutsideCells[]{OnScreen({24, 381, 13, 19}), OnScreen({37, 381, 1
                                OnScreen({50, 381, 13, 19})};
 constexpr Rect kOutsideUnit = OnScreen({67, 381, 20, 19});
 constexpr Rect kListHeader = OnScreen({212, 144, 402, 18}); ///< the title's place and the counter's
+/// Between a list title and its counter, at the least.
+constexpr int kTitleGap = 10;
+
+/// Column after column, row after row.
+using InkMask = std::vector<std::vector<bool>>;
 
 class WireToPixels : public testing::Test, public OverlayRig {
 protected:
@@ -39,23 +43,45 @@ protected:
     void SetMode(std::uint8_t code) { Send(Relayed(0x3006, {code, 0, 0, 0, 0, 0, 0, 0x0C})); }
     void OutsideTemperature(std::uint8_t raw) { Send(Relayed(0x3531, {raw})); }
 
-    /// For each column of that part of the screen, whether it differs there from a skin picture that
-    /// lies under it with its top left at `pictureAt`, in canvas coordinates.
-    std::vector<bool> InkedColumns(const Rect& onScreen, int picture, Point pictureAt) const {
+    /// For each column of that part of the screen, for each of its rows, whether the screen differs there
+    /// from a skin picture that lies under it with its top left at `pictureAt`, in canvas coordinates.
+    InkMask InkOf(const Rect& onScreen, int picture, Point pictureAt) const {
         const platform::Surface screen = backend.Screen();
         const std::optional<platform::Bitmap> skin = platform::Bitmap::FromResource(picture);
         EXPECT_TRUE(skin);
-        std::vector<bool> inked(onScreen.width);
+        InkMask ink(onScreen.width, std::vector<bool>(onScreen.height));
         if (!skin)
-            return inked;
+            return ink;
         for (int x = 0; x < onScreen.width; ++x)
             for (int y = 0; y < onScreen.height; ++y) {
                 const Point on{onScreen.x + x, onScreen.y + y};
                 const Point in{on.x - pictureAt.x, on.y - kCanvasTop - pictureAt.y};
-                if (screen.PixelAt(on) != skin->PixelAt(in))
-                    inked[x] = true;
+                ink[x][y] = screen.PixelAt(on) != skin->PixelAt(in);
             }
+        return ink;
+    }
+
+    /// For each column of that part of the screen, whether it differs anywhere from the picture.
+    std::vector<bool> InkedColumns(const Rect& onScreen, int picture, Point pictureAt) const {
+        std::vector<bool> inked;
+        for (const std::vector<bool>& column : InkOf(onScreen, picture, pictureAt))
+            inked.push_back(std::ranges::any_of(column, std::identity{}));
         return inked;
+    }
+
+    InkMask ListHeaderInk() const { return InkOf(kListHeader, kListPagePanel, kListPagePanelAt); }
+
+    /// A USB folder whose name is one character many times over, at a position in the list.
+    void ShowUsbFolder(std::string_view character, int times, std::uint16_t position, std::uint16_t count) {
+        std::string name;
+        for (int i = 0; i < times; ++i)
+            name += character;
+        Send(modulesim::Text422({0x02, 0x22, 0x51, 0x01}, {{name}, {"01 새벽.mp3"}}));
+        const auto high = [](std::uint16_t value) { return static_cast<std::uint8_t>(value >> 8); };
+        const auto low = [](std::uint16_t value) { return static_cast<std::uint8_t>(value); };
+        Send(Relayed(0x3019, {high(position), low(position), high(count), low(count), 0, 0, 0x15, 2}));
+        SetMode(0x51); // USB list
+        Post(kShowFull);
     }
 
     bool ShowsBackground(const Rect& onScreen) const {
@@ -90,6 +116,49 @@ int WidestGap(const std::vector<std::pair<int, int>>& runs) {
     for (std::size_t i = 1; i < runs.size(); ++i)
         widest = std::max(widest, runs[i].first - runs[i - 1].second - 1);
     return widest;
+}
+
+/// The index of the first run after the widest gap: where a list's counter begins.
+std::size_t AfterWidestGap(const std::vector<std::pair<int, int>>& runs) {
+    std::size_t after = 0;
+    int widest = -1;
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        if (runs[i].first - runs[i - 1].second - 1 > widest) {
+            widest = runs[i].first - runs[i - 1].second - 1;
+            after = i;
+        }
+    return after;
+}
+
+/// Whether `count` columns of one mask from `first` are those of another from `second`.
+bool SameColumns(const InkMask& one, int first, const InkMask& other, int second, int count) {
+    const auto within = [count](const InkMask& ink, int from) {
+        return from >= 0 && from + count <= static_cast<int>(ink.size());
+    };
+    return within(one, first) && within(other, second) &&
+           std::equal(one.begin() + first, one.begin() + first + count, other.begin() + second);
+}
+
+/// How far apart the characters stand in a text that repeats one of them from column 0; 0 when it does not.
+int Period(const InkMask& ink) {
+    for (int period = 4; 3 * period <= static_cast<int>(ink.size()); ++period)
+        if (SameColumns(ink, 0, ink, period, 2 * period))
+            return period;
+    return 0;
+}
+
+/// Whether the last three of these runs are the dots of an ellipsis: narrow, and low on the line.
+bool EndsWithDots(const InkMask& ink, std::span<const std::pair<int, int>> runs) {
+    if (runs.size() < 3)
+        return false;
+    const int lineHeight = static_cast<int>(ink.front().size());
+    return std::ranges::all_of(runs.last(3), [&](const std::pair<int, int>& run) {
+        bool low = run.second - run.first < 3;
+        for (int x = run.first; x <= run.second; ++x)
+            low =
+                low && std::ranges::none_of(ink[x].begin(), ink[x].begin() + lineHeight / 2, std::identity{});
+        return low;
+    });
 }
 
 } // namespace
@@ -136,4 +205,51 @@ TEST_F(WireToPixels, AListTitleEndsShortOfThePageCounter) {
     EXPECT_GE(runs.back().first, 533 - kListHeader.x);            // and within its place
     EXPECT_GE(WidestGap(runs), 6);                                // apart from the title
     EXPECT_GT(runs[runs.size() - 2].second, 480 - kListHeader.x); // which is cut, not left out
+}
+
+TEST_F(WireToPixels, AClippedListTitleEndsOnAWholeCharacterAndAnEllipsis) {
+    // Cut through, the last 노 showed only its left stroke, ㄴ. Counters of other widths cut it elsewhere.
+    for (const std::uint16_t position : {1234, 123, 12, 1}) {
+        SCOPED_TRACE(position);
+        ShowUsbFolder("노", 40, position, 5678);
+        const InkMask ink = ListHeaderInk();
+        const std::vector<bool> inked = InkedColumns(kListHeader, kListPagePanel, kListPagePanelAt);
+        const auto runs = InkRuns(inked);
+        const std::size_t counter = AfterWidestGap(runs);
+        const std::span title{runs.data(), counter};
+        ASSERT_TRUE(EndsWithDots(ink, title));
+
+        const int glyph = Period(ink);
+        ASSERT_GT(glyph, 0);
+        const int dots = title[counter - 3].first;
+        const int ellipsis = dots / glyph * glyph; // where its pen stands, in the next character's place
+        EXPECT_TRUE(SameColumns(ink, 0, ink, ellipsis - glyph, glyph)) << "the last 노 before it is whole";
+        EXPECT_TRUE(std::none_of(inked.begin() + ellipsis, inked.begin() + dots, std::identity{}))
+            << "and nothing of another stands between them";
+        EXPECT_GE(runs[counter].first - title.back().second - 1, kTitleGap)
+            << "the ellipsis is clear of the counter";
+    }
+}
+
+TEST_F(WireToPixels, ACounterWiderThanItsBoxIsWholeAndTheTitleGivesWay) {
+    // 10000/1 fits its box; 10000/10000, cut at its box, read as a sliver and 0000/10000.
+    // A title of narrow letters ends close to where it has to.
+    ShowUsbFolder("l", 120, 10000, 1);
+    const InkMask fitting = ListHeaderInk();
+    const auto fittingRuns = InkRuns(InkedColumns(kListHeader, kListPagePanel, kListPagePanelAt));
+    ASSERT_GT(AfterWidestGap(fittingRuns), 0u);
+    const int fittingFirst = fittingRuns[AfterWidestGap(fittingRuns)].first;
+    const int fittingWidth = fittingRuns.back().second + 1 - fittingFirst;
+
+    ShowUsbFolder("l", 120, 10000, 10000);
+    const InkMask ink = ListHeaderInk();
+    const auto runs = InkRuns(InkedColumns(kListHeader, kListPagePanel, kListPagePanelAt));
+    const std::size_t counter = AfterWidestGap(runs);
+    ASSERT_GT(counter, 0u);
+    const int first = runs[counter].first;
+    EXPECT_GE(runs.back().second, kListHeader.width - 3) << "the counter keeps its right edge";
+    EXPECT_TRUE(SameColumns(fitting, fittingFirst, ink, first, fittingWidth))
+        << "and begins as 10000/1 does, with the whole 1";
+    EXPECT_TRUE(EndsWithDots(ink, std::span{runs.data(), counter})) << "the title gives way";
+    EXPECT_GE(first - runs[counter - 1].second - 1, kTitleGap);
 }

@@ -67,6 +67,18 @@ TEST(Text, HangulComesFromTheFallbackAndStaysInTheCell) {
     EXPECT_TRUE((Rect{100, 20, 40, 40}.Contains(tall)));
 }
 
+TEST(Text, TheFittingStartEndsBetweenCharacters) {
+    const std::u16string_view text = u"01😀3"; // a digit is 20 wide; the face lacks the emoji
+    const int emoji = MeasureText(kFont, u"😀");
+    ASSERT_GT(emoji, 0);
+    EXPECT_EQ(FittingStart(kFont, text, 0), u"");
+    EXPECT_EQ(FittingStart(kFont, text, 39), u"0");
+    EXPECT_EQ(FittingStart(kFont, text, 40), u"01");
+    EXPECT_EQ(FittingStart(kFont, text, 40 + emoji - 1), u"01") << "not half of the emoji";
+    EXPECT_EQ(FittingStart(kFont, text, 40 + emoji), u"01😀");
+    EXPECT_EQ(FittingStart(kFont, text, 999), text);
+}
+
 TEST(Text, ControlCharactersLeaveNoMark) {
     EXPECT_TRUE(InkOf(Write({u"\r\n\0", 3})).IsEmpty());
 }
