@@ -20,8 +20,10 @@ using testing::Not;
 namespace {
 
 constexpr const char* kImage = "QV01-CAN-A-V12.bin";
+constexpr const char* kNewerImage = "QV01-CAN-A-V13.bin";
 constexpr const char* kMarker = "DEVEZUDA.cfg";
 const std::string kContents(100, 'x');
+const std::string kNewerContents(130, 'y');
 
 constexpr platform::Point kYes{300, 310};
 constexpr platform::Point kUpdateNow{460, 256};
@@ -170,6 +172,15 @@ TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
     EXPECT_FALSE(programFolder.Read(kImage) || programFolder.Read(kMarker));
 }
 
+// The image that "yes" moved last time may still lie beside the program, if the card was swapped since.
+TEST_F(FirmwareOffer, OffersTheNewestImageEvenBehindAnOlderOne) {
+    programFolder.Write(kNewerImage, kNewerContents);
+    AcceptOffer({.version = 12});
+    EXPECT_EQ(store.Read(kNewerImage), kNewerContents);
+    EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_FALSE(store.Read(kImage));
+}
+
 TEST_F(FirmwareOffer, AFailedCopyLeavesNothingOnTheStore) {
     for (const char* blocked : {kImage, kMarker}) {
         SCOPED_TRACE(blocked);
@@ -256,6 +267,17 @@ TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{true, false, false}));
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{false, false, false}));
     }
+}
+
+// A download whose end went unacknowledged, or was cut short by the power, leaves the module's old image
+// on the card, and "yes" to the next offer adds the new one beside it.
+TEST_F(Restarts, AskForTheNewestImageEvenBehindAnOlderOne) {
+    card.Write(kImage, kContents);
+    card.Write(kNewerImage, kNewerContents);
+    card.Write(kMarker, "");
+    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit({.version = 13}), (Outcome{true, false, false}));
 }
 
 // An update from a locked card leaves its files behind, and they ask for nothing more.
@@ -369,9 +391,13 @@ protected:
     void SetUp() override {
         store.Write(kImage, kContents);
         store.Write(kMarker, "");
+        OpenFromThePopup();
+    }
+
+    void OpenFromThePopup(const modulesim::Identity& identity = {}) {
         OverlayRig::Start();
-        Identify();
-        EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+        Identify(identity);
+        ASSERT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
         Tap(kUpdateNow);
         Advance(200ms);
         dialog = backend.FrontDialog();
@@ -389,6 +415,25 @@ TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
 
     Identify();
     EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
+    EXPECT_EQ(store.Read(kImage), kContents);
+}
+
+/// The card holds the module's own image beside the one that it waits for.
+class PendingBehindAnOlderImage : public PendingDownload {
+protected:
+    void SetUp() override {
+        store.Write(kImage, kContents);
+        store.Write(kNewerImage, kNewerContents);
+        store.Write(kMarker, "");
+        OpenFromThePopup({.version = 12});
+    }
+};
+
+TEST_F(PendingBehindAnOlderImage, FlashesTheNewerImage) {
+    EXPECT_TRUE(store.Read(kMarker));
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
+    EXPECT_FALSE(store.Read(kNewerImage) || store.Read(kMarker));
     EXPECT_EQ(store.Read(kImage), kContents);
 }
 
