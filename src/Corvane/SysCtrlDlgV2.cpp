@@ -150,7 +150,8 @@ void CSysCtrlDlgV2::StartDownload(const std::u16string& imagePath) {
 void CSysCtrlDlgV2::FinishDownload() {
     KillTimer(std::exchange(m_nTimerDownload, 0));
     m_runner.Stop();
-    SetProgressPosition(IDC_PROGRESS, 100);
+    // What the runner reported last, whether or not its messages have come yet: full only on success.
+    OnFwDnldProgress();
     OnFwDnldMessage();
 
     m_mainDialog.SetFwDownloadPending(false);
@@ -182,6 +183,9 @@ void CSysCtrlDlgV2::EnableButtons(bool enabled) {
 }
 
 void CSysCtrlDlgV2::OnProgress(std::uint8_t percent) {
+    // The download ends at 100 whatever its outcome, and beside a failure a full bar would read as done.
+    if (percent == 100 && !m_runner.GetManager().Succeeded())
+        return;
     const std::lock_guard lock{m_reportMutex};
     if (std::exchange(m_lastPercent, percent) != percent)
         Post({WM_FW_DNLD_PROGRESS});

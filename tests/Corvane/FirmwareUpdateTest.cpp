@@ -30,6 +30,7 @@ constexpr platform::Point kUpdateNow{460, 256};
 constexpr platform::Point kStart{600, 295};
 constexpr platform::Point kClose{600, 390};
 constexpr platform::Message kUpdated{0x5A2, 0, 0};
+constexpr int kProgressBar = 1000;
 constexpr int kStatusText = 1003;
 constexpr int kStartButton = 1001;
 
@@ -355,6 +356,7 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
         {.kind = modulesim::Fault::Kind::Silence, .request = modulesim::Request::Data, .packet = 1});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"응답이 없어서 F/W 업데이트에 실패 했습니다.");
+    EXPECT_EQ(dialog->GetProgressPosition(kProgressBar), 64) << "where the second block was sent";
     EXPECT_EQ(store.Read(kImage), kContents);
     EXPECT_TRUE(store.Read(kMarker));
     EXPECT_THAT(TakeNaviMessages(), Not(Contains(kUpdated)));
@@ -363,6 +365,7 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     module.ClearFaults();
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    EXPECT_EQ(dialog->GetProgressPosition(kProgressBar), 100);
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
     EXPECT_FALSE(store.Read(kImage));
     EXPECT_FALSE(store.Read(kMarker));
@@ -410,6 +413,7 @@ TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
     module.Inject({.kind = modulesim::Fault::Kind::Refuse, .request = modulesim::Request::End, .times = 10});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트 정보를 보내는데 실패했습니다.");
+    EXPECT_EQ(dialog->GetProgressPosition(kProgressBar), 64) << "where the last block was sent";
     Tap(kClose);
     ASSERT_NE(backend.FrontDialog(), dialog);
 
