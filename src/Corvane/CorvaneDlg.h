@@ -11,6 +11,8 @@
 #include "Platform/Windowing/Dialog.h"
 #include "Tesmar/Include/TesmarRecords.h"
 
+class CSysCtrlDlgV2;
+
 /// The overlay: Corvane's one main window, and the place where the module's records, the driver's touches
 /// and the navigation's messages meet. All of it but PostLinkWork belongs to the UI thread.
 class CCorvaneDlg : public platform::Dialog {
@@ -226,6 +228,7 @@ private:
     bool m_bModeChangePending = false;   ///< the mode changed behind a head-unit popup
 
     bool m_bDownloadPending = false;
+    CSysCtrlDlgV2* m_pSysCtrlDlg = nullptr; ///< while the system dialog is open
     std::u16string m_strMarkerPath;
     std::u16string m_strImagePath;
 

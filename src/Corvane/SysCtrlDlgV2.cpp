@@ -62,18 +62,22 @@ bool CSysCtrlDlgV2::OnInitDialog() {
     Dialog::OnInitDialog();
     MakeTopMost();
 
+    ShowModuleIdentity();
+    SetItemText(IDC_PROGRAM_MODEL,
+                DescribeModel(kIdentification.vendorIndex, kIdentification.number, kVehicleName));
+    SetItemText(IDC_PROGRAM_VERSION, kProgramVersion);
+    SetProgressRange(IDC_PROGRESS, 0, 100);
+    return true;
+}
+
+void CSysCtrlDlgV2::ShowModuleIdentity() {
     const std::u16string version = m_mainDialog.GetModuleFwVersion();
     SetItemText(IDC_MODULE_FIRMWARE, version == kNotAvailable ? version : u"V " + version);
     SetItemText(IDC_MODULE_MODEL_ID,
                 Format(u"%s [%s]", m_mainDialog.GetModuleModelId(), m_mainDialog.GetModuleVehicleName()));
-    SetItemText(IDC_PROGRAM_MODEL,
-                DescribeModel(kIdentification.vendorIndex, kIdentification.number, kVehicleName));
     SetItemText(IDC_MODULE_MODEL,
                 DescribeModel(m_mainDialog.GetModuleVendorIndex(), m_mainDialog.GetModuleNumber(),
                               m_mainDialog.GetModuleVehicleIndex() != 0 ? kVehicleName : kNotAvailable));
-    SetItemText(IDC_PROGRAM_VERSION, kProgramVersion);
-    SetProgressRange(IDC_PROGRESS, 0, 100);
-    return true;
 }
 
 void CSysCtrlDlgV2::DoDataExchange() {

@@ -33,6 +33,7 @@ constexpr platform::Message kUpdated{0x5A2, 0, 0};
 constexpr int kProgressBar = 1000;
 constexpr int kStatusText = 1003;
 constexpr int kStartButton = 1001;
+constexpr int kModuleFirmware = 1004;
 
 /// A card with its lock switch on, for as long as it lives: its files can be read, and neither written
 /// nor deleted, nor can files be added. Permissions do not hold for the superuser, so for one it also marks
@@ -320,6 +321,19 @@ TEST_F(SystemDialogTexts, ShowWhatIsKnownOfTheModuleWhenTheDialogOpens) {
                                            u"Quovane-01, 5G Aurel 2015", u"V 1.0", u"QV01-CAN-A [ZR3]", u""));
 }
 
+TEST_F(SystemDialogTexts, FollowTheModuleWhileTheDialogIsOpen) {
+    Start();
+    const platform::Dialog& dialog = OpenSystemDialog();
+    const auto moduleTexts = [&] {
+        return std::vector{dialog.GetItemText(1009), dialog.GetItemText(kModuleFirmware),
+                           dialog.GetItemText(1006)};
+    };
+    Identify();
+    EXPECT_THAT(moduleTexts(), ElementsAre(u"Quovane-01, 5G Aurel 2015", u"V 1.0", u"QV01-CAN-A [ZR3]"));
+    Identify({.number = 2, .letter = 'B', .version = 12});
+    EXPECT_THAT(moduleTexts(), ElementsAre(u"Quovane-02, 5G Aurel 2015", u"V 1.2", u"QV02-CAN-B [ZR3]"));
+}
+
 TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
     const support::TempFolder empty;
     const support::TempFolder second;
@@ -433,12 +447,16 @@ protected:
     }
 };
 
-TEST_F(PendingBehindAnOlderImage, FlashesTheNewerImage) {
+TEST_F(PendingBehindAnOlderImage, FlashesTheNewerImageAndShowsItsVersion) {
     EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_EQ(dialog->GetItemText(kModuleFirmware), u"V 1.2");
     Download();
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
     EXPECT_FALSE(store.Read(kNewerImage) || store.Read(kMarker));
     EXPECT_EQ(store.Read(kImage), kContents);
+
+    Identify({.version = 13}); // as the module does once it has restarted
+    EXPECT_EQ(dialog->GetItemText(kModuleFirmware), u"V 1.3");
 }
 
 /// The program started with a download pending, and the driver opens the dialog by the hold instead.
