@@ -1,6 +1,7 @@
 // Which module is fitted, and whether it is the one that this program is made for.
 #include "Corvane/CorvaneDlg.h"
 
+#include "Corvane/SysCtrlDlgV2.h"
 #include "Platform/Core/Text.h"
 #include "Tesmar/Include/Tesmar.h"
 
@@ -50,5 +51,8 @@ void CCorvaneDlg::OnModuleIdRecord(const ModuleIdRecord& record) {
     m_bModuleAccepted =
         model == kExpectedModel &&
         kAcceptedRevisions.find(static_cast<char>(m_chModuleRevision)) != std::string_view::npos;
+    // A module identifies itself again after a download, with the version just flashed.
+    if (m_pSysCtrlDlg != nullptr)
+        m_pSysCtrlDlg->ShowModuleIdentity();
     ShowFirmwarePrompt();
 }

@@ -102,7 +102,9 @@ void CCorvaneDlg::OpenSysCtrlDialog() {
     platform::Sleep(kPauseBeforeSystemDialog);
 
     CSysCtrlDlgV2 dialog{*this};
+    m_pSysCtrlDlg = &dialog;
     dialog.DoModal();
+    m_pSysCtrlDlg = nullptr;
     // The hold opens the dialog too, and a download made in it, good or not, ends the pending one.
     CloseUpdateRequiredPopup();
 

@@ -11,6 +11,8 @@
 #include "Platform/Windowing/Dialog.h"
 #include "Tesmar/Include/TesmarRecords.h"
 
+class CSysCtrlDlgV2;
+
 /// The overlay: Corvane's one main window, and the place where the module's records, the driver's touches
 /// and the navigation's messages meet. All of it but PostLinkWork belongs to the UI thread.
 class CCorvaneDlg : public platform::Dialog {
@@ -84,12 +86,10 @@ public:
     int GetModuleVehicleIndex() const { return m_nModuleVehicle; }
 
     // CorvaneDlg.Firmware.cpp
-    /// The first image for this module's model directly in `folder`, if it can be read.
+    /// The newest readable image for this module's model directly in `folder`.
     bool FindFirmwareImage(std::u16string_view folder, std::u16string& imagePath) const;
-    /// The first removable store's that has an image for this module.
+    /// The newest for this module on all the removable stores; of one version, the earliest store's.
     std::optional<std::u16string> FindImageOnStores() const;
-    /// "1.2" for a file named "...-V12.bin"; "0.0" when the name holds no version.
-    static bool GetImageVersion(std::u16string_view imagePath, std::u16string& version);
     void SetFwDownloadPending(bool pending) { m_bDownloadPending = pending; }
 
 private:
@@ -228,6 +228,7 @@ private:
     bool m_bModeChangePending = false;   ///< the mode changed behind a head-unit popup
 
     bool m_bDownloadPending = false;
+    CSysCtrlDlgV2* m_pSysCtrlDlg = nullptr; ///< while the system dialog is open
     std::u16string m_strMarkerPath;
     std::u16string m_strImagePath;
 

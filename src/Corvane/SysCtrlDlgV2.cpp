@@ -62,18 +62,22 @@ bool CSysCtrlDlgV2::OnInitDialog() {
     Dialog::OnInitDialog();
     MakeTopMost();
 
+    ShowModuleIdentity();
+    SetItemText(IDC_PROGRAM_MODEL,
+                DescribeModel(kIdentification.vendorIndex, kIdentification.number, kVehicleName));
+    SetItemText(IDC_PROGRAM_VERSION, kProgramVersion);
+    SetProgressRange(IDC_PROGRESS, 0, 100);
+    return true;
+}
+
+void CSysCtrlDlgV2::ShowModuleIdentity() {
     const std::u16string version = m_mainDialog.GetModuleFwVersion();
     SetItemText(IDC_MODULE_FIRMWARE, version == kNotAvailable ? version : u"V " + version);
     SetItemText(IDC_MODULE_MODEL_ID,
                 Format(u"%s [%s]", m_mainDialog.GetModuleModelId(), m_mainDialog.GetModuleVehicleName()));
-    SetItemText(IDC_PROGRAM_MODEL,
-                DescribeModel(kIdentification.vendorIndex, kIdentification.number, kVehicleName));
     SetItemText(IDC_MODULE_MODEL,
                 DescribeModel(m_mainDialog.GetModuleVendorIndex(), m_mainDialog.GetModuleNumber(),
                               m_mainDialog.GetModuleVehicleIndex() != 0 ? kVehicleName : kNotAvailable));
-    SetItemText(IDC_PROGRAM_VERSION, kProgramVersion);
-    SetProgressRange(IDC_PROGRESS, 0, 100);
-    return true;
 }
 
 void CSysCtrlDlgV2::DoDataExchange() {
@@ -150,7 +154,8 @@ void CSysCtrlDlgV2::StartDownload(const std::u16string& imagePath) {
 void CSysCtrlDlgV2::FinishDownload() {
     KillTimer(std::exchange(m_nTimerDownload, 0));
     m_runner.Stop();
-    SetProgressPosition(IDC_PROGRESS, 100);
+    // What the runner reported last, whether or not its messages have come yet: full only on success.
+    OnFwDnldProgress();
     OnFwDnldMessage();
 
     m_mainDialog.SetFwDownloadPending(false);
@@ -182,6 +187,9 @@ void CSysCtrlDlgV2::EnableButtons(bool enabled) {
 }
 
 void CSysCtrlDlgV2::OnProgress(std::uint8_t percent) {
+    // The download ends at 100 whatever its outcome, and beside a failure a full bar would read as done.
+    if (percent == 100 && !m_runner.GetManager().Succeeded())
+        return;
     const std::lock_guard lock{m_reportMutex};
     if (std::exchange(m_lastPercent, percent) != percent)
         Post({WM_FW_DNLD_PROGRESS});

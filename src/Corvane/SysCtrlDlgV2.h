@@ -26,6 +26,9 @@ public:
     explicit CSysCtrlDlgV2(CCorvaneDlg& mainDialog);
     ~CSysCtrlDlgV2() override;
 
+    /// Shows the module's model and version as the main dialog last heard them.
+    void ShowModuleIdentity();
+
     // Called on the runner's thread.
     void OnProgress(std::uint8_t percent) override;
     void OnMessage(std::u16string_view text) override;

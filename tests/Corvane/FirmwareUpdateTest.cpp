@@ -20,16 +20,20 @@ using testing::Not;
 namespace {
 
 constexpr const char* kImage = "QV01-CAN-A-V12.bin";
+constexpr const char* kNewerImage = "QV01-CAN-A-V13.bin";
 constexpr const char* kMarker = "DEVEZUDA.cfg";
 const std::string kContents(100, 'x');
+const std::string kNewerContents(130, 'y');
 
 constexpr platform::Point kYes{300, 310};
 constexpr platform::Point kUpdateNow{460, 256};
 constexpr platform::Point kStart{600, 295};
 constexpr platform::Point kClose{600, 390};
 constexpr platform::Message kUpdated{0x5A2, 0, 0};
+constexpr int kProgressBar = 1000;
 constexpr int kStatusText = 1003;
 constexpr int kStartButton = 1001;
+constexpr int kModuleFirmware = 1004;
 
 /// A card with its lock switch on, for as long as it lives: its files can be read, and neither written
 /// nor deleted, nor can files be added. Permissions do not hold for the superuser, so for one it also marks
@@ -170,6 +174,15 @@ TEST_F(FirmwareOffer, YesMovesANewerImageOfThisModelAndNoOther) {
     EXPECT_FALSE(programFolder.Read(kImage) || programFolder.Read(kMarker));
 }
 
+// The image that "yes" moved last time may still lie beside the program, if the card was swapped since.
+TEST_F(FirmwareOffer, OffersTheNewestImageEvenBehindAnOlderOne) {
+    programFolder.Write(kNewerImage, kNewerContents);
+    AcceptOffer({.version = 12});
+    EXPECT_EQ(store.Read(kNewerImage), kNewerContents);
+    EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_FALSE(store.Read(kImage));
+}
+
 TEST_F(FirmwareOffer, AFailedCopyLeavesNothingOnTheStore) {
     for (const char* blocked : {kImage, kMarker}) {
         SCOPED_TRACE(blocked);
@@ -258,6 +271,17 @@ TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
     }
 }
 
+// A download whose end went unacknowledged, or was cut short by the power, leaves the module's old image
+// on the card, and "yes" to the next offer adds the new one beside it.
+TEST_F(Restarts, AskForTheNewestImageEvenBehindAnOlderOne) {
+    card.Write(kImage, kContents);
+    card.Write(kNewerImage, kNewerContents);
+    card.Write(kMarker, "");
+    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
+    EXPECT_EQ(StartAndQuit({.version = 13}), (Outcome{true, false, false}));
+}
+
 // An update from a locked card leaves its files behind, and they ask for nothing more.
 TEST_F(Restarts, ALockedCardAsksOnlyWhileTheModuleLacksItsImage) {
     card.Write(kImage, kContents);
@@ -297,6 +321,19 @@ TEST_F(SystemDialogTexts, ShowWhatIsKnownOfTheModuleWhenTheDialogOpens) {
                                            u"Quovane-01, 5G Aurel 2015", u"V 1.0", u"QV01-CAN-A [ZR3]", u""));
 }
 
+TEST_F(SystemDialogTexts, FollowTheModuleWhileTheDialogIsOpen) {
+    Start();
+    const platform::Dialog& dialog = OpenSystemDialog();
+    const auto moduleTexts = [&] {
+        return std::vector{dialog.GetItemText(1009), dialog.GetItemText(kModuleFirmware),
+                           dialog.GetItemText(1006)};
+    };
+    Identify();
+    EXPECT_THAT(moduleTexts(), ElementsAre(u"Quovane-01, 5G Aurel 2015", u"V 1.0", u"QV01-CAN-A [ZR3]"));
+    Identify({.number = 2, .letter = 'B', .version = 12});
+    EXPECT_THAT(moduleTexts(), ElementsAre(u"Quovane-02, 5G Aurel 2015", u"V 1.2", u"QV02-CAN-B [ZR3]"));
+}
+
 TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
     const support::TempFolder empty;
     const support::TempFolder second;
@@ -333,6 +370,7 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
         {.kind = modulesim::Fault::Kind::Silence, .request = modulesim::Request::Data, .packet = 1});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"응답이 없어서 F/W 업데이트에 실패 했습니다.");
+    EXPECT_EQ(dialog->GetProgressPosition(kProgressBar), 64) << "where the second block was sent";
     EXPECT_EQ(store.Read(kImage), kContents);
     EXPECT_TRUE(store.Read(kMarker));
     EXPECT_THAT(TakeNaviMessages(), Not(Contains(kUpdated)));
@@ -341,6 +379,7 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     module.ClearFaults();
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    EXPECT_EQ(dialog->GetProgressPosition(kProgressBar), 100);
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
     EXPECT_FALSE(store.Read(kImage));
     EXPECT_FALSE(store.Read(kMarker));
@@ -369,9 +408,13 @@ protected:
     void SetUp() override {
         store.Write(kImage, kContents);
         store.Write(kMarker, "");
+        OpenFromThePopup();
+    }
+
+    void OpenFromThePopup(const modulesim::Identity& identity = {}) {
         OverlayRig::Start();
-        Identify();
-        EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+        Identify(identity);
+        ASSERT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
         Tap(kUpdateNow);
         Advance(200ms);
         dialog = backend.FrontDialog();
@@ -384,12 +427,36 @@ TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
     module.Inject({.kind = modulesim::Fault::Kind::Refuse, .request = modulesim::Request::End, .times = 10});
     Download();
     EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트 정보를 보내는데 실패했습니다.");
+    EXPECT_EQ(dialog->GetProgressPosition(kProgressBar), 64) << "where the last block was sent";
     Tap(kClose);
     ASSERT_NE(backend.FrontDialog(), dialog);
 
     Identify();
     EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
     EXPECT_EQ(store.Read(kImage), kContents);
+}
+
+/// The card holds the module's own image beside the one that it waits for.
+class PendingBehindAnOlderImage : public PendingDownload {
+protected:
+    void SetUp() override {
+        store.Write(kImage, kContents);
+        store.Write(kNewerImage, kNewerContents);
+        store.Write(kMarker, "");
+        OpenFromThePopup({.version = 12});
+    }
+};
+
+TEST_F(PendingBehindAnOlderImage, FlashesTheNewerImageAndShowsItsVersion) {
+    EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_EQ(dialog->GetItemText(kModuleFirmware), u"V 1.2");
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
+    EXPECT_FALSE(store.Read(kNewerImage) || store.Read(kMarker));
+    EXPECT_EQ(store.Read(kImage), kContents);
+
+    Identify({.version = 13}); // as the module does once it has restarted
+    EXPECT_EQ(dialog->GetItemText(kModuleFirmware), u"V 1.3");
 }
 
 /// The program started with a download pending, and the driver opens the dialog by the hold instead.

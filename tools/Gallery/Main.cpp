@@ -17,6 +17,7 @@ namespace gallery {
 namespace {
 
 constexpr int kSystemDialogStart = 1001;
+constexpr int kSystemDialogClose = platform::IDCANCEL;
 constexpr int kSystemDialogProgress = 1000;
 constexpr int kMaxDownloadPolls = 20000;
 
@@ -81,7 +82,7 @@ public:
             m_rig.Tap({Number(argument(1)), Number(argument(2))});
         } else if (keyword == "download") {
             Start();
-            Download(Number(argument(1)));
+            Download(words.size() > 1 ? std::optional{Number(argument(1))} : std::nullopt);
         } else {
             Start();
             for (const modulesim::Step& step : modulesim::ParseScenario(text, m_folder))
@@ -122,31 +123,41 @@ private:
             m_rig.Feed(*wire);
         else if (const auto* pause = std::get_if<std::chrono::milliseconds>(&step))
             m_rig.Advance(*pause);
+        else if (const auto* fault = std::get_if<modulesim::Fault>(&step))
+            m_faults.push_back(*fault);
         else
-            throw std::invalid_argument("only the link's bytes and pauses make sense here");
+            throw std::invalid_argument("only the link's bytes, pauses and faults make sense here");
     }
 
-    /// The module runs in lock step with the manual clock, as the dialog's download polls it.
-    void Download(int percent) {
+    /// The module runs in lock step with the manual clock, as the dialog's download polls it, with the
+    /// faults that the scene has armed. Without a percent it goes on until the dialog can be closed again.
+    void Download(std::optional<int> percent) {
         platform::Dialog* dialog = SystemDialog();
         if (dialog == nullptr)
             throw std::invalid_argument("'download' needs the system dialog; 'hold' opens it");
         m_module.emplace(modulesim::ModuleOptions{.identity = std::nullopt, .baud = 0});
+        for (const modulesim::Fault& fault : m_faults)
+            m_module->Inject(fault);
         m_port.emplace("VELT_COM3", m_module->Path());
         const platform::Rect start = dialog->GetItemFrame(kSystemDialogStart);
         m_rig.Tap({start.x + start.width / 2, start.y + start.height / 2});
+        if (dialog->IsItemEnabled(kSystemDialogClose))
+            throw std::invalid_argument("the download did not start");
         for (int poll = 0; poll < kMaxDownloadPolls; ++poll) {
-            if (dialog->GetProgressPosition(kSystemDialogProgress) >= percent)
+            if (percent ? dialog->GetProgressPosition(kSystemDialogProgress) >= *percent
+                        : dialog->IsItemEnabled(kSystemDialogClose))
                 return;
             m_rig.Advance(20ms);
             m_module->Poll(m_now += 20ms);
         }
-        throw std::invalid_argument("the download did not reach " + std::to_string(percent) + "%");
+        throw std::invalid_argument(percent ? "the download did not reach " + std::to_string(*percent) + "%"
+                                            : std::string{"the download did not end"});
     }
 
     std::filesystem::path m_folder;
     std::string m_config = "3\n";
     bool m_started = false;
+    std::vector<modulesim::Fault> m_faults;    ///< for the module that the download talks to
     std::optional<modulesim::Module> m_module; ///< outlives the overlay, whose download may still use it
     OverlayRig m_rig;
     std::optional<support::ScopedSetting> m_port;

@@ -32,8 +32,9 @@ struct Scene {
 ///     on-store FILE SIZE          the same on the removable store
 ///     hold                the three-second hold that opens the system dialog
 ///     tap X Y             a touch on the screen
-///     download PERCENT    the start button of the system dialog, with a module that answers, until
-///                         the progress bar reaches PERCENT
+///     download [PERCENT]  the start button of the system dialog, with a module that answers, until
+///                         the progress bar reaches PERCENT, or without one until the download is over;
+///                         a `fault` before it is the module's
 ///
 /// Throws std::invalid_argument, which names the line.
 std::vector<Scene> LoadSceneBook(const std::filesystem::path& file);

@@ -1,0 +1,63 @@
+#include "Corvane/FirmwareImages.h"
+#include "Platform/Core/Text.h"
+#include "Support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::u16string_view kModel = u"QV01-CAN-A";
+
+struct Choice {
+    const char* what;
+    std::vector<std::vector<const char*>> stores;        ///< the names in each; one ending in '/' is a folder
+    std::optional<std::pair<int, const char*>> expected; ///< the store and the name
+};
+
+const Choice kChoices[] = {
+    {"the newest, not the first by name",
+     {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V13.bin"}},
+     {{0, "QV01-CAN-A-V13.bin"}}},
+    {"a later store's newer one",
+     {{"QV01-CAN-A-V13.bin"}, {"QV01-CAN-A-V14.bin"}},
+     {{1, "QV01-CAN-A-V14.bin"}}},
+    {"an earlier store's newer one",
+     {{"QV01-CAN-A-V14.bin"}, {"QV01-CAN-A-V13.bin"}},
+     {{0, "QV01-CAN-A-V14.bin"}}},
+    {"a tie between stores",
+     {{}, {"QV01-CAN-A-V13.bin"}, {"QV01-CAN-A-V13.bin"}},
+     {{1, "QV01-CAN-A-V13.bin"}}},
+    {"a tie in a store", {{"QV01-CAN-A-V13.bin", "QV01-CAN-A-V13-b.BIN"}}, {{0, "QV01-CAN-A-V13-b.BIN"}}},
+    {"a lower-case v, which is read as no version",
+     {{"QV01-CAN-A-1-v14.bin", "QV01-CAN-A-V12.bin"}},
+     {{0, "QV01-CAN-A-V12.bin"}}},
+    {"only this model's images",
+     {{"QV01-CAN-A-V12.bin", "QV01-CAN-AB-V14.bin", "QV01-CAN-B-V14.bin", "QV01-CAN-A-V14.txt"}},
+     {{0, "QV01-CAN-A-V12.bin"}}},
+    {"only what can be read", {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin/"}}, {{0, "QV01-CAN-A-V12.bin"}}},
+    {"none", {{"QV01-CAN-B-V12.bin"}, {}}, std::nullopt},
+};
+
+TEST(FirmwareImages, TheNewestForTheModelIsChosenAndTiesGoToTheFirstStoreThenName) {
+    for (const Choice& choice : kChoices) {
+        SCOPED_TRACE(choice.what);
+        std::vector<std::unique_ptr<support::TempFolder>> stores;
+        std::vector<std::u16string> paths;
+        for (const std::vector<const char*>& names : choice.stores) {
+            const support::TempFolder& store = *stores.emplace_back(std::make_unique<support::TempFolder>());
+            for (const std::string_view name : names) {
+                if (name.ends_with('/'))
+                    std::filesystem::create_directory(store.Path() / name.substr(0, name.size() - 1));
+                else
+                    store.Write(name, "image");
+            }
+            paths.push_back(store.ProductPath());
+        }
+        std::optional<std::u16string> expected;
+        if (choice.expected)
+            expected = stores[choice.expected->first]->ProductPath(choice.expected->second);
+        EXPECT_EQ(FindNewestImage(paths, kModel), expected);
+    }
+}
+
+} // namespace
