@@ -12,6 +12,11 @@ bool CCorvaneDlg::FindFirmwareImage(std::u16string_view folder, std::u16string& 
     return !imagePath.empty();
 }
 
+bool CCorvaneDlg::GetImageVersion(std::u16string_view imagePath, std::u16string& version) {
+    version = ImageVersionOf(imagePath);
+    return true;
+}
+
 std::optional<std::u16string> CCorvaneDlg::FindImageOnStores() const {
     return FindNewestImage(GetStoreVolumes(kRemovableMedia), m_strModuleModelId);
 }

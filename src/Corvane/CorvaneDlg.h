@@ -90,6 +90,8 @@ public:
     bool FindFirmwareImage(std::u16string_view folder, std::u16string& imagePath) const;
     /// The newest for this module on all the removable stores; of one version, the earliest store's.
     std::optional<std::u16string> FindImageOnStores() const;
+    /// "1.2" for a file named "...-V12.bin"; "0.0" when the name holds no version.
+    static bool GetImageVersion(std::u16string_view imagePath, std::u16string& version);
     void SetFwDownloadPending(bool pending) { m_bDownloadPending = pending; }
 
 private:

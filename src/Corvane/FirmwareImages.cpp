@@ -22,12 +22,12 @@ bool IsImageFor(std::u16string_view modelId, const std::u16string& name) {
 }
 
 double VersionNumber(std::u16string_view imagePath) {
-    return platform::ParseLeadingDouble(GetImageVersion(imagePath));
+    return platform::ParseLeadingDouble(ImageVersionOf(imagePath));
 }
 
 } // namespace
 
-std::u16string GetImageVersion(std::u16string_view imagePath) {
+std::u16string ImageVersionOf(std::u16string_view imagePath) {
     // The name alone, since a folder may hold a "-V" of its own.
     CStringTokenizer tokens{std::u16string{FileNameOf(imagePath)}, u"-V"};
     while (tokens.HasMoreTokens()) {

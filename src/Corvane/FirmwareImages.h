@@ -9,7 +9,7 @@
 // version after "-V", as in QV01-CAN-A-V12.bin.
 
 /// "1.2" for a file named "...-V12.bin"; "0.0" when the name holds no version.
-std::u16string GetImageVersion(std::u16string_view imagePath);
+std::u16string ImageVersionOf(std::u16string_view imagePath);
 
 /// Whether the image's version is above the module's, each read as a number.
 bool IsImageNewer(std::u16string_view imagePath, std::u16string_view moduleVersion);

@@ -1,4 +1,5 @@
 #include "Corvane/FirmwareImages.h"
+#include "Corvane/CorvaneDlg.h"
 #include "Platform/Core/Text.h"
 #include "Support/Sandbox.h"
 
@@ -57,6 +58,22 @@ TEST(FirmwareImages, TheNewestForTheModelIsChosenAndTiesGoToTheFirstStoreThenNam
         if (choice.expected)
             expected = stores[choice.expected->first]->ProductPath(choice.expected->second);
         EXPECT_EQ(FindNewestImage(paths, kModel), expected);
+    }
+}
+
+TEST(FirmwareImages, TheVersionIsTheTwoCharactersAfterTheFirstDashAndCapitalV) {
+    const std::pair<std::u16string_view, std::u16string_view> kVersions[] = {
+        {u"\\Storage Card\\QV01-CAN-A-V12.bin", u"1.2"},
+        {u"QV01-CAN-A-V2.bin", u"2.."},          // read as 2.0
+        {u"QV01-CAN-A-v12.bin", u"0.0"},         // a small v is no version
+        {u"QV01-CAN-A-V1-V23-V45.bin", u"2.3"},  // the first that has two characters
+        {u"\\Card-V99\\QV01-CAN-A.bin", u"0.0"}, // the folder's name is not read
+        {u"QV01-CAN-A.bin", u"0.0"},
+    };
+    for (const auto& [path, expected] : kVersions) {
+        std::u16string version;
+        EXPECT_TRUE(CCorvaneDlg::GetImageVersion(path, version));
+        EXPECT_EQ(version, expected) << platform::ToUtf8(path);
     }
 }
 
