@@ -36,6 +36,7 @@ test-asan test-tsan: test-%:
 
 test-arm:
 	$(NEED) arm
+	@scripts/fetch-armhf-converters build/arm/debian-armhf
 	$(call build,arm)
 	$(call check,arm)
 

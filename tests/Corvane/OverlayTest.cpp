@@ -400,6 +400,17 @@ TEST_F(Overlay, AHoldLetGoEarlyOpensNothingAndRestartsTheAutoHide) {
     EXPECT_EQ(Frame(), kHidden);
 }
 
+TEST_F(Overlay, AHoldOpensTheSystemDialogOnlyWhileTheAudioIsOff) {
+    for (const auto& [mode, opens] : {std::pair{kRadio, false}, {kPhoneMenu, false}, {kOff, true}}) {
+        SetMode(mode);
+        Post(kShowFull);
+        platform::Dialog* const dialog = HoldOnSystemArea();
+        EXPECT_EQ(dialog != nullptr, opens) << int{mode};
+        if (dialog != nullptr)
+            Tap(dialog->GetItemFrame(platform::IDCANCEL).TopLeft());
+    }
+}
+
 TEST_F(Overlay, SavingOneSettingKeepsTheOther) {
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
     Post(kShowClimateBar);

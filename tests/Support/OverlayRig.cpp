@@ -6,6 +6,8 @@
 #include "Platform/Core/Process.h"
 #include "Platform/Windowing/MessageLoop.h"
 
+#include <stdexcept>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -61,14 +63,22 @@ void OverlayRig::Post(const platform::Message& message) {
     clock.Settle();
 }
 
-platform::Dialog& OverlayRig::OpenSystemDialog() {
+platform::Dialog* OverlayRig::HoldOnSystemArea() {
     constexpr platform::Point kInHoldArea{150, 110};
-    Post({WM_ACTIVATE_INSTANCE});
     backend.TouchDown(kInHoldArea);
     Advance(3100ms);
     backend.TouchUp(kInHoldArea);
     clock.Settle();
-    return *backend.FrontDialog();
+    platform::Dialog* const front = backend.FrontDialog();
+    return front == m_dialog ? nullptr : front;
+}
+
+platform::Dialog& OverlayRig::OpenSystemDialog() {
+    Post({WM_ACTIVATE_INSTANCE});
+    platform::Dialog* const dialog = HoldOnSystemArea();
+    if (dialog == nullptr)
+        throw std::runtime_error("the hold opened no dialog");
+    return *dialog;
 }
 
 platform::Rect OverlayRig::Frame() const {

@@ -28,7 +28,10 @@ public:
     void Post(const platform::Message& message);
     void Advance(platform::Milliseconds duration) { clock.Advance(duration, platform::Milliseconds{20}); }
 
-    /// Holds a finger on the hold area of the full screen, and returns the dialog in front.
+    /// Holds a finger on the hold area of the full screen for longer than a hold, and returns the dialog that
+    /// came up in front of the overlay, if one did.
+    platform::Dialog* HoldOnSystemArea();
+    /// Brings up the full screen and holds a finger on its hold area, and returns the dialog in front.
     platform::Dialog& OpenSystemDialog();
 
     /// Where the overlay is on the screen; empty while it is hidden.

@@ -19,6 +19,10 @@ TEST(Popup, MessagesAndButtons) {
                       "375@0,0 copy 315,347,170,54", "'a' 20 E5E9ED centre 172,238,447,30",
                       "'b' 20 E5E9ED centre 172,267,", "'c' 20 E5E9ED centre 172,296,"},
                      {"'d'", "285@", "221,360"}},
+                    {"two lines, after a longer message",
+                     [](Screen& s) { s.audio.popupLineCount = 2; },
+                     {"'a' 20 E5E9ED centre 172,238,", "'b' 20 E5E9ED centre 172,267,"},
+                     {"'c'", "'d'"}},
                     {"the phone's name first",
                      [](Screen& s) {
                          s.audio.popupBluetooth = 1;

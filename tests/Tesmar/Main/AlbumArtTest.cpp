@@ -27,6 +27,9 @@ TEST_F(AlbumArt, TenChunksMakeOnePicture) {
     EXPECT_EQ(Pixels(0, 10000), picture);
     EXPECT_EQ(int{Delivered<AlbumArtInfo>().sourceMode}, 27);
     EXPECT_EQ(std::uint32_t{Delivered<AlbumArtInfo>().tick}, 123456U);
+
+    // An eleventh chunk follows in order, but no picture has one.
+    EXPECT_EQ(Send("2017 70 E803 E803 0A 0A 2A"), kReset);
 }
 
 TEST_F(AlbumArt, RunLengthCode) {
