@@ -74,8 +74,9 @@ void CLumoSerial::ClosePort() {
 
 void CLumoSerial::OnOpened() {
     m_lastIdent = platform::TickCount();
-    platform::Sleep(kSettleAfterOpen);
-    m_burstWorker.Start();
+    // Waits on the stop, so that a client that closes the link at once is not held up.
+    if (!WaitForStop(kSettleAfterOpen))
+        m_burstWorker.Start();
 }
 
 void CLumoSerial::Poll() {
@@ -86,11 +87,13 @@ void CLumoSerial::Poll() {
     }
 }
 
-// The start-up burst. It has a thread to itself so that the module's answers are read while it sleeps.
+// The start-up burst. It has a thread to itself so that the module's answers are read while it waits.
+// The link stops it before closing the port, and what is left of it would go nowhere.
 void CLumoSerial::OnWorkerRun() {
     SendIdent();
     for (int request = 0; request < kBurstRequests; ++request) {
-        platform::Sleep(request == 0 ? kBurstLeadIn : kBurstSpacing);
+        if (m_burstWorker.WaitForStop(request == 0 ? kBurstLeadIn : kBurstSpacing))
+            return;
         SendIdent();
         SendStatusRequest();
     }
