@@ -58,8 +58,12 @@ TEST_F(BadInput, HalvernLacksExports) {
 }
 
 TEST_F(BadInput, ThereIsNoSerialPort) {
-    car.environment["VELT_COM3"] = car.card.Path() / "no-such-tty";
+    const std::string port = car.card.Path() / "no-such-tty";
+    car.environment["VELT_COM3"] = port;
     car.Start();
+    EXPECT_THAT(car.Trace(), HasSubstr("KX_LUMO_MAIN : Failed to open the port.\r\n"
+                                       "KX_LUMO_MAIN : COM3: (" +
+                                       port + ") cannot be opened: No such file or directory.\r\n"));
     EXPECT_THAT(car.Trace(), HasSubstr("Failed to intialize the object."));
     ExpectWorkingOverlay();
 }
@@ -67,8 +71,10 @@ TEST_F(BadInput, ThereIsNoSerialPort) {
 TEST_F(BadInput, TheSerialPortVanishes) {
     car.Start();
     car.AwaitModule();
+    const std::string lost = "lost COM3: (" + car.module.Path() + "), reading failed";
     car.module.Unplug();
     ExpectWorkingOverlay();
+    car.Await("the trace of the lost port", [&] { return Count(car.Trace(), lost) == 1; });
 }
 
 TEST_F(BadInput, ThereIsNoDisplay) {

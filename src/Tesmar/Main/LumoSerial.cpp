@@ -64,6 +64,8 @@ bool CLumoSerial::OpenToPoll() {
 
 platform::ErrorCode CLumoSerial::OpenPort(std::u16string_view name, int baud) {
     const std::lock_guard lock{m_sendMutex};
+    m_openName = name;
+    m_lossNoted = false;
     return Open8N1(name, baud);
 }
 
@@ -104,6 +106,8 @@ void CLumoSerial::ReceiveAndDispatch() {
     std::size_t count = 0;
     if (Read(buffer, &count) == platform::kSuccess)
         Deframe(std::span{buffer}.first(count));
+    else
+        NoteLoss(u"reading");
 }
 
 void CLumoSerial::Deframe(std::span<const std::uint8_t> received) {
@@ -122,7 +126,17 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
-    return WriteFrame(*this, *this, payload);
+    if (WriteFrame(*this, *this, payload))
+        return true;
+    if (IsOpen())
+        NoteLoss(u"writing");
+    return false;
+}
+
+void CLumoSerial::NoteLoss(std::u16string_view operation) {
+    if (!m_lossNoted.exchange(true))
+        platform::Trace(u"RQ Cantor serial : lost %s, %s failed; it is not opened again.\r\n",
+                        DescribePort(m_openName), operation);
 }
 
 bool CLumoSerial::SendIdent() {
