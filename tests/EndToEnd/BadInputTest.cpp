@@ -42,18 +42,30 @@ protected:
     }
 };
 
+// One line says where the library was looked for and why the loader refused it.
 TEST_F(BadInput, HalvernIsMissing) {
-    fs::remove(car.programFolder.Path() / "Halvern.dll");
+    const fs::path library = car.programFolder.Path() / "Halvern.dll";
+    fs::remove(library);
     car.Start();
-    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : Loading DLL error : "), 17) << car.Trace();
+    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : "), 1) << car.Trace();
+    EXPECT_THAT(car.Trace(), HasSubstr("DLL_MOD : Cannot load " + library.string() + ": "));
+    EXPECT_THAT(car.Trace(), HasSubstr("No such file or directory.\r\n"));
     ExpectWorkingOverlay();
+
+    ASSERT_EQ(car.Stop(SIGTERM), 0) << car.Trace();
+    car.programFolder.Write("Halvern.dll", std::string(100, 'x'));
+    car.Start();
+    EXPECT_THAT(car.Trace(),
+                HasSubstr("DLL_MOD : Cannot load " + library.string() + ": invalid ELF header.\r\n"));
 }
 
 TEST_F(BadInput, HalvernLacksExports) {
-    fs::copy_file(INCOMPLETE_HALVERN, car.programFolder.Path() / "Halvern.dll",
-                  fs::copy_options::overwrite_existing);
+    const fs::path library = car.programFolder.Path() / "Halvern.dll";
+    fs::copy_file(INCOMPLETE_HALVERN, library, fs::copy_options::overwrite_existing);
     car.Start();
-    EXPECT_THAT(car.Trace(), Not(HasSubstr("Loading DLL error")));
+    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : " + library.string() + " has no export "), 16) << car.Trace();
+    EXPECT_THAT(car.Trace(), HasSubstr(" has no export Tesmar_SendPacket.\r\n"));
+    EXPECT_THAT(car.Trace(), Not(HasSubstr("Tesmar_Create")));
     ExpectWorkingOverlay();
 }
 
