@@ -10,16 +10,23 @@ constexpr const char16_t* kTraceZone = u"DLL_MOD";
 
 template <typename Function>
 bool CTesmarLibrary::Bind(Function*& pointer, std::u16string_view name) {
-    if (!IsLoaded())
-        platform::Trace(u"%s : Loading DLL error : %ld\r\n", kTraceZone, m_module.LoadError());
     pointer = IsLoaded() ? m_module.Find<Function>(name) : nullptr;
+    if (IsLoaded() && pointer == nullptr)
+        platform::Trace(u"%s : %s has no export %s.\r\n", kTraceZone, HostPath(), name);
     return pointer != nullptr;
+}
+
+std::u16string CTesmarLibrary::HostPath() const {
+    return platform::FromUtf8(m_module.HostPath());
 }
 
 bool CTesmarLibrary::Load(std::u16string_view path) {
     // Freed first, or the loader would hand back the same copy with its old records.
     m_module = {};
     m_module = platform::Library{path};
+    if (!IsLoaded())
+        platform::Trace(u"%s : Cannot load %s: %s.\r\n", kTraceZone, HostPath(),
+                        platform::FromUtf8(m_module.LoadFailure()));
 
     bool bound = true;
     bound &= Bind(Tesmar_Create, u"Tesmar_Create");

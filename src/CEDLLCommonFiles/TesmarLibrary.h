@@ -31,6 +31,8 @@ public:
     decltype(&::Tesmar_SendPacket) Tesmar_SendPacket = nullptr;
 
 private:
+    std::u16string HostPath() const;
+
     template <typename Function>
     bool Bind(Function*& pointer, std::u16string_view name);
 };

@@ -1,5 +1,6 @@
 #include "CECommonFiles/Serial/Serial.h"
 #include "ModuleSim/PseudoTerminal.h"
+#include "Platform/Core/Text.h"
 #include "Support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,30 @@ TEST_F(SerialTest, TheProbeTellsBusyFreeAbsentAndUnusableApart) {
     EXPECT_EQ(CSerial::CheckPortNumber(4), 1);
     folder.Write("tty", "not a terminal");
     EXPECT_EQ(CSerial::CheckPortNumber(4), -1);
+}
+
+TEST_F(SerialTest, AFailedProbeNamesThePortTheTtyAndTheReason) {
+    const support::TempFolder folder;
+    folder.Write("file", "not a terminal");
+    const std::string absent = (folder.Path() / "absent").string();
+    const std::string file = (folder.Path() / "file").string();
+    const support::ScopedSetting absentPort{"VELT_COM4", absent};
+    const support::ScopedSetting filePort{"VELT_COM5", file};
+    const std::pair<int, std::string> failures[] = {
+        {3, "COM3: (" + line.Path() + ") cannot be opened: held by another program"},
+        {4, "COM4: (" + absent + ") cannot be opened: No such file or directory"},
+        {5, "COM5: (" + file + ") cannot be opened: not a tty"},
+    };
+    for (const auto& [number, expected] : failures) {
+        std::u16string failure;
+        EXPECT_NE(CSerial::CheckPortNumber(number, &failure), CSerial::kPortAvailable);
+        EXPECT_EQ(platform::ToUtf8(failure), expected);
+    }
+
+    port.Close();
+    std::u16string untouched = u"before";
+    EXPECT_EQ(CSerial::CheckPortNumber(3, &untouched), CSerial::kPortAvailable);
+    EXPECT_EQ(untouched, u"before");
 }
 
 TEST_F(SerialTest, EveryByteValuePassesUnchanged) {

@@ -42,24 +42,40 @@ protected:
     }
 };
 
+// One line says where the library was looked for and why the loader refused it.
 TEST_F(BadInput, HalvernIsMissing) {
-    fs::remove(car.programFolder.Path() / "Halvern.dll");
+    const fs::path library = car.programFolder.Path() / "Halvern.dll";
+    fs::remove(library);
     car.Start();
-    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : Loading DLL error : "), 17) << car.Trace();
+    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : "), 1) << car.Trace();
+    EXPECT_THAT(car.Trace(), HasSubstr("DLL_MOD : Cannot load " + library.string() + ": "));
+    EXPECT_THAT(car.Trace(), HasSubstr("No such file or directory.\r\n"));
     ExpectWorkingOverlay();
+
+    ASSERT_EQ(car.Stop(SIGTERM), 0) << car.Trace();
+    car.programFolder.Write("Halvern.dll", std::string(100, 'x'));
+    car.Start();
+    EXPECT_THAT(car.Trace(),
+                HasSubstr("DLL_MOD : Cannot load " + library.string() + ": invalid ELF header.\r\n"));
 }
 
 TEST_F(BadInput, HalvernLacksExports) {
-    fs::copy_file(INCOMPLETE_HALVERN, car.programFolder.Path() / "Halvern.dll",
-                  fs::copy_options::overwrite_existing);
+    const fs::path library = car.programFolder.Path() / "Halvern.dll";
+    fs::copy_file(INCOMPLETE_HALVERN, library, fs::copy_options::overwrite_existing);
     car.Start();
-    EXPECT_THAT(car.Trace(), Not(HasSubstr("Loading DLL error")));
+    EXPECT_EQ(Count(car.Trace(), "DLL_MOD : " + library.string() + " has no export "), 16) << car.Trace();
+    EXPECT_THAT(car.Trace(), HasSubstr(" has no export Tesmar_SendPacket.\r\n"));
+    EXPECT_THAT(car.Trace(), Not(HasSubstr("Tesmar_Create")));
     ExpectWorkingOverlay();
 }
 
 TEST_F(BadInput, ThereIsNoSerialPort) {
-    car.environment["VELT_COM3"] = car.card.Path() / "no-such-tty";
+    const std::string port = car.card.Path() / "no-such-tty";
+    car.environment["VELT_COM3"] = port;
     car.Start();
+    EXPECT_THAT(car.Trace(), HasSubstr("KX_LUMO_MAIN : Failed to open the port.\r\n"
+                                       "KX_LUMO_MAIN : COM3: (" +
+                                       port + ") cannot be opened: No such file or directory.\r\n"));
     EXPECT_THAT(car.Trace(), HasSubstr("Failed to intialize the object."));
     ExpectWorkingOverlay();
 }
@@ -67,8 +83,10 @@ TEST_F(BadInput, ThereIsNoSerialPort) {
 TEST_F(BadInput, TheSerialPortVanishes) {
     car.Start();
     car.AwaitModule();
+    const std::string lost = "lost COM3: (" + car.module.Path() + "), reading failed";
     car.module.Unplug();
     ExpectWorkingOverlay();
+    car.Await("the trace of the lost port", [&] { return Count(car.Trace(), lost) == 1; });
 }
 
 TEST_F(BadInput, ThereIsNoDisplay) {

@@ -16,8 +16,17 @@ std::u16string CSerial::PortName(int number) {
     return platform::Format(u"COM%d:", number);
 }
 
-CSerial::PortStatus CSerial::CheckPort(std::u16string_view name) {
-    switch (platform::SerialDevice{}.Open(name)) {
+std::u16string CSerial::DescribePort(std::u16string_view name) {
+    return platform::Format(u"%s (%s)", name, platform::FromUtf8(platform::SerialDevicePath(name)));
+}
+
+CSerial::PortStatus CSerial::CheckPort(std::u16string_view name, std::u16string* failure) {
+    platform::SerialDevice device;
+    const ErrorCode error = device.Open(name);
+    if (error != platform::kSuccess && failure != nullptr)
+        *failure = platform::Format(u"%s cannot be opened: %s", DescribePort(name),
+                                    platform::FromUtf8(device.OpenFailure()));
+    switch (error) {
     case platform::kSuccess: return kPortAvailable;
     case platform::kErrorNotFound: return kPortAbsent;
     case platform::kErrorAccessDenied: return kPortInUse;
@@ -25,8 +34,8 @@ CSerial::PortStatus CSerial::CheckPort(std::u16string_view name) {
     }
 }
 
-CSerial::PortStatus CSerial::CheckPortNumber(int number) {
-    return CheckPort(PortName(std::min(number, kHighestPortNumber)));
+CSerial::PortStatus CSerial::CheckPortNumber(int number, std::u16string* failure) {
+    return CheckPort(PortName(std::min(number, kHighestPortNumber)), failure);
 }
 
 CSerial::ErrorCode CSerial::Open(std::u16string_view name, std::size_t inQueue, std::size_t outQueue,

@@ -32,10 +32,13 @@ public:
 
     /// "COM<number>:"
     static std::u16string PortName(int number);
+    /// For traces: the port's name and the tty behind it.
+    static std::u16string DescribePort(std::u16string_view name);
 
-    /// Opens the port and closes it again.
-    static PortStatus CheckPort(std::u16string_view name);
-    static PortStatus CheckPortNumber(int number);
+    /// Opens the port and closes it again. When it cannot be opened, `failure` gets a line that names the
+    /// port and gives the system's reason.
+    static PortStatus CheckPort(std::u16string_view name, std::u16string* failure = nullptr);
+    static PortStatus CheckPortNumber(int number, std::u16string* failure = nullptr);
 
     /// The port starts with non-blocking reads. The system chooses the queues' true sizes.
     ErrorCode Open(std::u16string_view name, std::size_t inQueue = kQueueSize,

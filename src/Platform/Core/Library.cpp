@@ -4,21 +4,18 @@
 #include "Platform/Core/Text.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace platform {
-namespace {
 
-constexpr int kErrorModuleNotFound = 126;
-constexpr int kErrorBadFormat = 193;
-
-} // namespace
-
-Library::Library(std::u16string_view path) {
-    const std::string hostPath = ToHostPath(path);
-    m_handle.reset(dlopen(hostPath.c_str(), RTLD_NOW | RTLD_LOCAL));
-    if (!m_handle)
-        m_loadError = access(hostPath.c_str(), F_OK) == 0 ? kErrorBadFormat : kErrorModuleNotFound;
+Library::Library(std::u16string_view path) : m_hostPath(ToHostPath(path)) {
+    m_handle.reset(dlopen(m_hostPath.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (m_handle)
+        return;
+    // The loader puts the path first when the fault is the library's own, not one it depends on.
+    std::string_view failure = dlerror();
+    if (failure.starts_with(m_hostPath + ": "))
+        failure.remove_prefix(m_hostPath.size() + 2);
+    m_loadFailure = failure;
 }
 
 void Library::Unloader::operator()(void* handle) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -13,8 +14,11 @@ public:
 
     bool IsLoaded() const { return m_handle != nullptr; }
 
-    /// Why loading failed, as a system error code; 0 when it did not.
-    int LoadError() const { return m_loadError; }
+    /// Where it was looked for, as the host writes it.
+    const std::string& HostPath() const { return m_hostPath; }
+
+    /// Why loading failed, in the loader's words; empty when it did not.
+    const std::string& LoadFailure() const { return m_loadFailure; }
 
     /// The exported function of that name, or null.
     template <typename Function>
@@ -29,8 +33,9 @@ private:
 
     void* FindSymbol(std::u16string_view name) const;
 
+    std::string m_hostPath;
     std::unique_ptr<void, Unloader> m_handle;
-    int m_loadError = 0;
+    std::string m_loadFailure;
 };
 
 } // namespace platform

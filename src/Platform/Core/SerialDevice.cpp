@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
@@ -71,6 +72,15 @@ ErrorCode LastError() {
     }
 }
 
+/// errno, after a failed step of an opening, in words that point at the cause.
+std::string OpenFailureText() {
+    switch (errno) {
+    case EWOULDBLOCK: return "held by another program"; // by the lock, not by the system
+    case ENOTTY: return "not a tty";
+    default: return std::strerror(errno);
+    }
+}
+
 ErrorCode Await(const Descriptor& tty, short events, int timeoutMs) {
     pollfd request{tty.Get(), events, 0};
     int ready = 0;
@@ -98,18 +108,23 @@ ErrorCode SerialDevice::Open(std::u16string_view name) {
     if (m_tty)
         return kErrorAlreadyOpen;
 
+    const auto fail = [this] {
+        m_openFailure = OpenFailureText();
+        return LastError();
+    };
     // Not as our controlling terminal, or pulling the device would send us SIGHUP.
     Descriptor tty{open(SerialDevicePath(name).c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     termios mode{};
     // flock, since TIOCEXCL does not stop root.
     if (!tty || flock(tty.Get(), LOCK_EX | LOCK_NB) != 0 || tcgetattr(tty.Get(), &mode) != 0)
-        return LastError();
+        return fail();
 
     cfmakeraw(&mode);
     SetFlags(mode.c_iflag, kSoftwareFlow | IXANY, 0);
     SetFlags(mode.c_cflag, CRTSCTS | CLOCAL | CREAD, CLOCAL | CREAD);
     if (tcsetattr(tty.Get(), TCSANOW, &mode) != 0)
-        return LastError();
+        return fail();
+    m_openFailure.clear();
     m_tty = std::move(tty);
     m_blockingReads = false;
     return kSuccess;

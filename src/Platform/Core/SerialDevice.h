@@ -55,6 +55,9 @@ public:
     void Close();
     bool IsOpen() const;
 
+    /// Why the last Open failed, in the system's words; empty after one that succeeded.
+    const std::string& OpenFailure() const { return m_openFailure; }
+
     ErrorCode GetSettings(LineSettings& settings) const;
     ErrorCode SetSettings(const LineSettings& settings);
 
@@ -77,6 +80,7 @@ private:
     mutable std::shared_mutex m_lifetime;
     Descriptor m_tty;
     std::atomic<bool> m_blockingReads = false;
+    std::string m_openFailure; ///< the opening thread's own
 };
 
 } // namespace platform

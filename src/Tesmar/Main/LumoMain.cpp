@@ -2,6 +2,12 @@
 
 #include "Platform/Core/Debug.h"
 
+namespace {
+
+constexpr const char16_t* kZone = u"KX_LUMO_MAIN";
+
+} // namespace
+
 CLumoMain::~CLumoMain() {
     // The link thread uses the decoder, which is destroyed before the link.
     Close();
@@ -10,8 +16,10 @@ CLumoMain::~CLumoMain() {
 bool CLumoMain::Open(int port, int baud, const IdentBlock* ident) {
     if (ident == nullptr)
         return false;
-    if (CSerial::CheckPortNumber(port) != CSerial::kPortAvailable) {
-        platform::Trace(u"%s : Failed to open the port.\r\n", u"KX_LUMO_MAIN");
+    std::u16string failure;
+    if (CSerial::CheckPortNumber(port, &failure) != CSerial::kPortAvailable) {
+        platform::Trace(u"%s : Failed to open the port.\r\n", kZone);
+        platform::Trace(u"%s : %s.\r\n", kZone, failure);
         return false;
     }
 

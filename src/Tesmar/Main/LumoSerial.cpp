@@ -64,6 +64,8 @@ bool CLumoSerial::OpenToPoll() {
 
 platform::ErrorCode CLumoSerial::OpenPort(std::u16string_view name, int baud) {
     const std::lock_guard lock{m_sendMutex};
+    m_openName = name;
+    m_lossNoted = false;
     return Open8N1(name, baud);
 }
 
@@ -74,8 +76,9 @@ void CLumoSerial::ClosePort() {
 
 void CLumoSerial::OnOpened() {
     m_lastIdent = platform::TickCount();
-    platform::Sleep(kSettleAfterOpen);
-    m_burstWorker.Start();
+    // Waits on the stop, so that a client that closes the link at once is not held up.
+    if (!WaitForStop(kSettleAfterOpen))
+        m_burstWorker.Start();
 }
 
 void CLumoSerial::Poll() {
@@ -86,11 +89,13 @@ void CLumoSerial::Poll() {
     }
 }
 
-// The start-up burst. It has a thread to itself so that the module's answers are read while it sleeps.
+// The start-up burst. It has a thread to itself so that the module's answers are read while it waits.
+// The link stops it before closing the port, and what is left of it would go nowhere.
 void CLumoSerial::OnWorkerRun() {
     SendIdent();
     for (int request = 0; request < kBurstRequests; ++request) {
-        platform::Sleep(request == 0 ? kBurstLeadIn : kBurstSpacing);
+        if (m_burstWorker.WaitForStop(request == 0 ? kBurstLeadIn : kBurstSpacing))
+            return;
         SendIdent();
         SendStatusRequest();
     }
@@ -101,6 +106,8 @@ void CLumoSerial::ReceiveAndDispatch() {
     std::size_t count = 0;
     if (Read(buffer, &count) == platform::kSuccess)
         Deframe(std::span{buffer}.first(count));
+    else
+        NoteLoss(u"reading");
 }
 
 void CLumoSerial::Deframe(std::span<const std::uint8_t> received) {
@@ -119,7 +126,17 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
-    return WriteFrame(*this, *this, payload);
+    if (WriteFrame(*this, *this, payload))
+        return true;
+    if (IsOpen())
+        NoteLoss(u"writing");
+    return false;
+}
+
+void CLumoSerial::NoteLoss(std::u16string_view operation) {
+    if (!m_lossNoted.exchange(true))
+        platform::Trace(u"RQ Cantor serial : lost %s, %s failed; it is not opened again.\r\n",
+                        DescribePort(m_openName), operation);
 }
 
 bool CLumoSerial::SendIdent() {

@@ -55,6 +55,8 @@ private:
     void ClosePort();
     void ReceiveAndDispatch();
     bool DispatchFrame(std::span<const std::uint8_t> frame);
+    /// Traces the first failure of the port once it is open, which is when the module's data stops.
+    void NoteLoss(std::u16string_view operation);
 
     std::mutex m_settingsMutex;
     Settings m_settings;
@@ -62,6 +64,8 @@ private:
 
     /// Guards the framer's one TX buffer, and keeps the port from opening or closing under a sender.
     std::mutex m_sendMutex;
+    std::u16string m_openName; ///< written by the link thread under the send lock
+    std::atomic<bool> m_lossNoted = false;
     CLinkWorkerThread m_burstWorker;
     platform::Tick m_lastIdent = 0; ///< the link thread's own
 };

@@ -1,0 +1,113 @@
+// The link thread and its start-up burst over a pseudo-terminal, in lock step with a manual clock.
+
+#include "ModuleSim/PseudoTerminal.h"
+#include "Platform/Core/ManualClock.h"
+#include "Support/Sandbox.h"
+#include "Tesmar/Main/Hex.h"
+#include "Tesmar/Main/LumoMain.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr IdentBlock kIdent{
+    .messageId = 0, .vendorIndex = 22, .number = 1, .vehicleIndex = 57, .param6 = 4, .param7 = 150};
+
+const Bytes kIdentFrame = modulesim::Frame(Hex("09 10 16 01 39 00 04 96 00"));
+const Bytes kStatusRequestFrame = modulesim::Frame(Hex("03 10"));
+const Bytes kRequestPair = [] {
+    Bytes pair = kIdentFrame;
+    modulesim::Append(pair, kStatusRequestFrame);
+    return pair;
+}();
+
+class LinkThread : public testing::Test {
+protected:
+    /// What the link has written by the time the clock has moved on. The line is given a moment of real time
+    /// to carry it, so that a frame written early is seen early.
+    Bytes After(platform::Milliseconds time) {
+        clock.Advance(time);
+        Bytes wire = line.Read(50ms);
+        for (Bytes more = line.Read(50ms); !more.empty(); more = line.Read(50ms))
+            modulesim::Append(wire, more);
+        return wire;
+    }
+
+    platform::ManualClock clock;
+    modulesim::PseudoTerminal line;
+    support::ScopedSetting port{"VELT_COM3", line.Path()};
+    CLumoMain link;
+};
+
+TEST_F(LinkThread, TheStartUpBurstAndTheIdentificationKeepTheirTimes) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(199ms), Bytes{});
+    EXPECT_EQ(After(1ms), kIdentFrame);
+    EXPECT_EQ(After(999ms), Bytes{});
+    EXPECT_EQ(After(1ms), kRequestPair);
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_EQ(After(99ms), Bytes{}) << request;
+        EXPECT_EQ(After(1ms), kRequestPair) << request;
+    }
+    // Every five seconds from the opening.
+    EXPECT_EQ(After(3499ms), Bytes{});
+    EXPECT_EQ(After(1ms), kIdentFrame);
+}
+
+// A client may close the link at any moment of its start-up; the waits end at the stop, so the clock need
+// not move on for the close to return.
+TEST_F(LinkThread, ClosingDuringTheStartUpTakesNoTime) {
+    for (const platform::Milliseconds moment : {50ms, 300ms, 1000ms, 1250ms}) {
+        SCOPED_TRACE(moment.count());
+        ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+        clock.Advance(moment);
+        const platform::Tick before = platform::TickCount();
+        EXPECT_TRUE(link.Close());
+        EXPECT_EQ(platform::TickCount() - before, 0U);
+        After(0ms);
+    }
+}
+
+/// The lines of a trace that tell of a lost port.
+std::vector<std::string> Losses(const std::string& trace) {
+    std::vector<std::string> losses;
+    std::istringstream lines{trace};
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("lost") != std::string::npos)
+            losses.push_back(line);
+    return losses;
+}
+
+std::string Loss(const std::string& tty, const std::string& operation) {
+    return "RQ Cantor serial : lost COM3: (" + tty + "), " + operation + " failed; it is not opened again.\r";
+}
+
+// Once the port is gone every pass fails; the trace says so once for each opening, whatever fails first.
+TEST_F(LinkThread, ALostPortIsTracedOnceForEachOpening) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    After(2s);
+    testing::internal::CaptureStderr();
+    line.Unplug();
+    const Bytes packet = Hex("0A 10 02");
+    EXPECT_FALSE(link.SendPacket(packet.data(), static_cast<int>(packet.size())));
+    clock.Advance(11s);
+    EXPECT_THAT(Losses(testing::internal::GetCapturedStderr()), ElementsAre(Loss(line.Path(), "writing")));
+    EXPECT_TRUE(link.Close());
+
+    modulesim::PseudoTerminal other;
+    const support::ScopedSetting otherPort{"VELT_COM3", other.Path()};
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    clock.Advance(2s);
+    testing::internal::CaptureStderr();
+    other.Unplug();
+    clock.Advance(11s);
+    EXPECT_FALSE(link.SendPacket(packet.data(), static_cast<int>(packet.size())));
+    EXPECT_THAT(Losses(testing::internal::GetCapturedStderr()), ElementsAre(Loss(other.Path(), "reading")));
+}
+
+} // namespace
