@@ -114,7 +114,7 @@ void CDrawMain::DrawListBody(CDC& dc, const CTextPage& page, const RowPainter& d
 
 void CDrawMain::DrawPageTitle(CDC& dc, Text title) {
     DEBUGCHK(m_store);
-    DrawAbridgedText(dc, kTitle, layout::kPageTitle, title);
+    DrawText(dc, kTitle, layout::kPageTitle, title);
 }
 
 void CDrawMain::DrawListTitle(CDC& dc, Text title, int iconFrame) {
