@@ -77,6 +77,11 @@ struct Rig final : IFWDownloadListener {
         runner.Stop();
     }
 
+    void Unplug() {
+        module.Unplug();
+        unplugged = true;
+    }
+
     void Download(int blockSize = 64) {
         EXPECT_TRUE(runner.Start(StartString(blockSize)));
         Finish();
@@ -87,7 +92,9 @@ struct Rig final : IFWDownloadListener {
         EXPECT_EQ(texts.back(), text);
         EXPECT_EQ(progress.back(), 100);
         EXPECT_EQ(Manager().Succeeded(), text == kSucceeded);
-        EXPECT_NE(CSerial::CheckPortNumber(3), CSerial::kPortInUse);
+        // An unplugged line's tty name may already be another test's new one.
+        if (!unplugged)
+            EXPECT_NE(CSerial::CheckPortNumber(3), CSerial::kPortInUse);
         if (text == kSucceeded) {
             EXPECT_EQ(module.FlashedImage(), image);
         }
@@ -95,6 +102,7 @@ struct Rig final : IFWDownloadListener {
 
     platform::ManualClock clock{0xFFFFF000}; // The tick wraps during the first wait that runs out.
     std::chrono::milliseconds now{0};
+    bool unplugged = false;
     modulesim::Module module{{.baud = 0}};
     support::ScopedSetting port{"VELT_COM3", module.Path()};
     support::TempFolder store;
@@ -246,7 +254,7 @@ TEST(Download, ALineThatIsPulledFailsTheNextWrite) {
         Rig rig{10};
         rig.module.Inject({Fault::Kind::Silence, static_cast<Request>(c.requestsBefore - 1)});
         rig.StartAndRunTo(c.requestsBefore);
-        rig.module.Unplug();
+        rig.Unplug();
         rig.Finish();
         rig.ExpectEnd(c.text);
     }
