@@ -228,7 +228,7 @@ protected:
 
     Outcome StartAndQuit(const modulesim::Identity& identity = {}) {
         OverlayRig rig;
-        const support::ScopedSetting stores{"VELT_STORES", card.Path()};
+        const support::ScopedSetting setting{"VELT_STORES", stores};
         rig.Start();
         const bool startsFull = rig.Frame() == kFullFrame;
         rig.Identify(identity);
@@ -241,6 +241,7 @@ protected:
 
     static constexpr platform::Rect kFullFrame{0, -48, 800, 528};
     support::TempFolder card;
+    std::string stores = card.Path();
 };
 
 TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
@@ -272,14 +273,28 @@ TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
 }
 
 // A download whose end went unacknowledged, or was cut short by the power, leaves the module's old image
-// on the card, and "yes" to the next offer adds the new one beside it.
+// on the card, and "yes" to the next offer adds the new one beside it; or the new one came on another card.
 TEST_F(Restarts, AskForTheNewestImageEvenBehindAnOlderOne) {
-    card.Write(kImage, kContents);
-    card.Write(kNewerImage, kNewerContents);
-    card.Write(kMarker, "");
-    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
-    EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
-    EXPECT_EQ(StartAndQuit({.version = 13}), (Outcome{true, false, false}));
+    const support::TempFolder nextCard;
+    const struct {
+        const char* where;
+        const support::TempFolder& folder;
+        std::string stores;
+    } places[] = {
+        {"beside it", card, card.Path()},
+        {"on the next card", nextCard, card.Path().string() + ":" + nextCard.Path().string()},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        stores = place.stores;
+        card.Write(kImage, kContents);
+        place.folder.Write(kNewerImage, kNewerContents);
+        card.Write(kMarker, "");
+        EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
+        EXPECT_EQ(StartAndQuit({.version = 12}), (Outcome{true, true, true}));
+        EXPECT_EQ(StartAndQuit({.version = 13}), (Outcome{true, false, false}));
+        std::filesystem::remove(place.folder.Path() / kNewerImage);
+    }
 }
 
 // An update from a locked card leaves its files behind, and they ask for nothing more.
@@ -334,14 +349,18 @@ TEST_F(SystemDialogTexts, FollowTheModuleWhileTheDialogIsOpen) {
     EXPECT_THAT(moduleTexts(), ElementsAre(u"Quovane-02, 5G Aurel 2015", u"V 1.2", u"QV02-CAN-B [ZR3]"));
 }
 
-TEST_F(SystemDialog, TakesTheImageFromTheFirstStoreThatHasOne) {
+TEST_F(SystemDialog, TakesTheNewestImageOverAllTheStores) {
     const support::TempFolder empty;
-    const support::TempFolder second;
-    second.Write(kImage, kContents);
-    const support::ScopedSetting stores{"VELT_STORES", empty.Path().string() + ":" + second.Path().string()};
+    const support::TempFolder older;
+    const support::TempFolder newer;
+    older.Write(kImage, kContents);
+    newer.Write(kNewerImage, kNewerContents);
+    const support::ScopedSetting stores{"VELT_STORES", empty.Path().string() + ":" + older.Path().string() +
+                                                           ":" + newer.Path().string()};
     Download();
-    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(100, 'x'));
-    EXPECT_FALSE(second.Read(kImage));
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
+    EXPECT_FALSE(newer.Read(kNewerImage));
+    EXPECT_EQ(older.Read(kImage), kContents);
 }
 
 // While the module restarts, the dialog does not answer; what the driver taps meanwhile is lost.

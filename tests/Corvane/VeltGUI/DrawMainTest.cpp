@@ -1,6 +1,7 @@
 #include "Corvane/VeltGUI/Screen.h"
 
 #include "CECommonFiles/UI/DrawTextContext.h"
+#include "Corvane/VeltGUI/Painting.h"
 #include "Platform/Graphics/Glyphs.h"
 
 #include <cstring>
@@ -30,6 +31,39 @@ TEST(DrawingHelpers, ATextContextLeavesTheTargetAsItWas) {
         EXPECT_EQ(dc.GetTextStyle(), (platform::TextStyle{{u"Arial", 20, 0, 700}, {9, 9, 9}}));
     }
     EXPECT_EQ(dc.GetTextStyle(), before);
+}
+
+// A line only as wide as its area is drawn whole; one a pixel wider ends on an ellipsis, with no blank
+// before it.
+TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
+    class TextRecorder : public CDC {
+    public:
+        using CDC::CDC;
+        void Text(platform::Point, const platform::Rect&, std::u16string_view text) override {
+            texts.emplace_back(text);
+        }
+        std::vector<std::u16string> texts;
+    };
+    using testing::Eq;
+    ASSERT_TRUE(platform::OpenFonts());
+    constexpr painting::TextForm kForm{18};
+    const platform::Font font = painting::FontOf(kForm);
+    const std::u16string line = u"01 새벽";
+    const int whole = platform::MeasureText(font, line);
+    const int ellipsis = platform::MeasureText(font, u"…");
+
+    const std::pair<int, testing::Matcher<std::u16string>> kCases[] = {
+        {whole + 1, Eq(line)},
+        {whole, Eq(line)},
+        {whole - 1, testing::Truly([](const std::u16string& text) { return text.ends_with(u"…"); })},
+        {platform::MeasureText(font, u"01 ") + ellipsis, Eq(std::u16string{u"01…"})},
+    };
+    for (const auto& [width, drawn] : kCases) {
+        platform::Surface surface{{100, 30}};
+        TextRecorder dc{surface};
+        painting::DrawAbridgedText(dc, kForm, {0, 0, width, 30}, line);
+        EXPECT_THAT(dc.texts, testing::ElementsAre(drawn)) << "in " << width << " of " << whole;
+    }
 }
 
 TEST(LoadBitmaps, NeedsEveryOneOfThePictures) {
