@@ -1,5 +1,6 @@
 #include "EndToEnd/CarTest.h"
 #include "Support/Sanitizers.h"
+#include "Support/SendFlood.h"
 
 #include <fstream>
 #include <limits>
@@ -71,11 +72,16 @@ TEST_F(BadInput, TheSerialPortVanishes) {
     ExpectWorkingOverlay();
 }
 
-TEST_F(BadInput, ThereIsNoDisplay) {
-    car.environment["DISPLAY"] = "";
-    car.program = car.Launch();
-    EXPECT_EQ(car.AwaitExit(), 1);
-    EXPECT_EQ(Count(car.Trace(), "\n"), 1) << car.Trace();
+TEST_F(BadInput, ThereIsNoDisplayAndTheProgramSaysWhichInOneLine) {
+    int lines = 0; // the trace goes on from one start to the next
+    for (const auto& [display, named] :
+         {std::pair{"", "the display: DISPLAY is not set."}, {":4321", "the display \":4321\"."}}) {
+        car.environment["DISPLAY"] = display;
+        car.program = car.Launch();
+        EXPECT_EQ(car.AwaitExit(), 1);
+        EXPECT_THAT(car.Trace(), HasSubstr(named));
+        EXPECT_EQ(Count(car.Trace(), "\n"), ++lines) << car.Trace();
+    }
 }
 
 TEST_F(BadInput, GarbageSettingsReadAsZero) {
@@ -170,9 +176,11 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     const long before = PeakMemory(car.program->Id());
 
     // Each brings the full screen up again, which takes far longer than the post takes to come. The
-    // program answers the sent message once it has read all that came before.
+    // program answers a sent message once it has read all that came before; however long a loaded
+    // machine takes, it is waited for while the program lives.
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 1'000'000);
-    ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
+    while (!car.Probe().Send(overlay, {0}, 1s))
+        ASSERT_FALSE(car.program->Status()) << car.Trace();
     if (kMemoryTells) {
         EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
     }
@@ -182,6 +190,32 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
     EXPECT_EQ(car.AwaitExit(), 0);
     EXPECT_EQ(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
+}
+
+// Passes most runs, but the X library still reads without bound while one of our writes waits on a
+// server that is busy with the flood, and the memory then grows; enabled once that is mended.
+TEST_F(BadInput, DISABLED_AFloodOfUnansweredSendsKeepsTheMemoryFlatAndTheScreenLive) {
+    constexpr std::uint64_t kSends = 300'000;
+    car.Start();
+    ShowFullScreen();
+    const xcb_window_t overlay = car.Overlay();
+    const long before = PeakMemory(car.program->Id());
+
+    // It goes on until the touch has been served, so the touch is served during the flood.
+    support::SendFlood flood{car.environment.at("DISPLAY"), overlay, {0}};
+    car.Await("a third of the flood", [&] { return flood.Sent() >= kSends / 3; });
+    car.Touch(kCloseButton);
+    car.AwaitHidden();
+    car.Await("the whole flood", [&] { return flood.Sent() >= kSends; });
+    flood.Stop();
+
+    // Answered once all that came before has been read.
+    ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
+    if (kMemoryTells) {
+        EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+    }
+    EXPECT_LE(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
+    ExpectWorkingOverlay();
 }
 
 } // namespace

@@ -64,7 +64,7 @@ std::optional<BackendEvent> X11Connection::NextEvent() {
     const BackendEvent event = m_events.front();
     m_events.pop_front();
     if (event.kind == Kind::Posted)
-        m_waitingPosts.Served(event.window, event.message);
+        m_waitingPosts.Served(event);
     return event;
 }
 

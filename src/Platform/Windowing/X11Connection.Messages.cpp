@@ -112,8 +112,9 @@ void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
         return;
     const std::uint32_t* data = event.data.data32;
     const Message message{data[0], Number(data[1]), Number(data[2])};
-    if (event.type == m_post && m_waitingPosts.Admit(event.window, message))
-        m_events.push_back({BackendEvent::Kind::Posted, event.window, {}, message});
+    const BackendEvent posted{BackendEvent::Kind::Posted, event.window, {}, message};
+    if (event.type == m_post && m_waitingPosts.Admit(posted))
+        m_events.push_back(posted);
     else if (event.type == m_send)
         m_events.push_back({BackendEvent::Kind::Sent, event.window, {}, message, data[3], data[4]});
     else if (event.type == m_reply && data[0] == m_serial)

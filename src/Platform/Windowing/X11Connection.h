@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Windowing/Backend.h"
-#include "Platform/Windowing/PostBound.h"
+#include "Platform/Windowing/ForeignBound.h"
 
 #include <xcb/xcb.h>
 
@@ -92,7 +92,7 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     std::deque<BackendEvent> m_events; ///< what was read along with replies, and is yet to be taken
-    PostBound m_waitingPosts;          ///< of those in m_events
+    ForeignBound m_waitingPosts;       ///< of those in m_events
     xcb_gcontext_t m_graphics = xcb_generate_id(m_connection);
     xcb_window_t m_replyWindow = xcb_generate_id(m_connection);
 
