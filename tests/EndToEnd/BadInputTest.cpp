@@ -32,6 +32,10 @@ long PeakMemory(int process) {
 /// A sanitizer's run time holds on to freed memory and shadows what is in use, so a figure measured under
 /// one says nothing of the program's own.
 constexpr bool kMemoryTells = !testsupport::kUnderSanitizer;
+/// How much a flood may grow the program's peak memory, in KiB: what waits is bounded, but how much the
+/// allocator keeps of it depends on how the program and the server took turns. Unbounded, a million
+/// posts took 80 MB.
+constexpr long kFloodGrowth = 15'000;
 
 class BadInput : public CarTest {
 protected:
@@ -182,7 +186,7 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     while (!car.Probe().Send(overlay, {0}, 1s))
         ASSERT_FALSE(car.program->Status()) << car.Trace();
     if (kMemoryTells) {
-        EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+        EXPECT_LT(PeakMemory(car.program->Id()) - before, kFloodGrowth) << "KiB";
     }
 
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
@@ -192,29 +196,29 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     EXPECT_EQ(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
 }
 
-// Passes most runs, but the X library still reads without bound while one of our writes waits on a
-// server that is busy with the flood, and the memory then grows; enabled once that is mended.
-TEST_F(BadInput, DISABLED_AFloodOfUnansweredSendsKeepsTheMemoryFlatAndTheScreenLive) {
+TEST_F(BadInput, AFloodOfUnansweredSendsKeepsTheMemoryFlatAndTheScreenLive) {
     constexpr std::uint64_t kSends = 300'000;
     car.Start();
     ShowFullScreen();
     const xcb_window_t overlay = car.Overlay();
     const long before = PeakMemory(car.program->Id());
 
-    // It goes on until the touch has been served, so the touch is served during the flood.
+    // It goes on until the touch and the send have been served, so both are served during the flood.
     support::SendFlood flood{car.environment.at("DISPLAY"), overlay, {0}};
     car.Await("a third of the flood", [&] { return flood.Sent() >= kSends / 3; });
     car.Touch(kCloseButton);
     car.AwaitHidden();
+    // Another program that waits for its answer gets it, though the flood's sends are alike.
+    EXPECT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
     car.Await("the whole flood", [&] { return flood.Sent() >= kSends; });
     flood.Stop();
 
-    // Answered once all that came before has been read.
     ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
     if (kMemoryTells) {
-        EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+        EXPECT_LT(PeakMemory(car.program->Id()) - before, kFloodGrowth) << "KiB";
     }
     EXPECT_LE(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
+    EXPECT_LE(Count(car.Trace(), "sends go unanswered"), 1) << car.Trace();
     ExpectWorkingOverlay();
 }
 
