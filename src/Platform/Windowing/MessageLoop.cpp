@@ -55,7 +55,9 @@ void MessageLoop::RunPending() {
 }
 
 void MessageLoop::DropTouches() {
-    while (CollectEvents()) {
+    // Bounded, since another program's flood may never let the window system fall silent.
+    constexpr int kMostPasses = 2 * ForeignBound::kBound / kItemsPerPass;
+    for (int pass = 0; pass < kMostPasses && CollectEvents(); ++pass) {
     }
     std::erase_if(m_input, [](const BackendEvent& event) { return event.kind != BackendEvent::Kind::Sent; });
 }
