@@ -4,10 +4,15 @@
 #include "Platform/Windowing/MessageLoop.h"
 #include "Platform/Windowing/X11Backend.h"
 
+#include <cstdlib>
+
 int main() {
     const std::unique_ptr<platform::Backend> display = platform::X11Backend::Connect();
     if (!display) {
-        platform::DebugPrint(u"Corvane: cannot open the display.\n");
+        const char* name = std::getenv("DISPLAY");
+        platform::DebugPrint(
+            name && *name ? u"Corvane: cannot open the display \"" + platform::FromUtf8(name) + u"\".\n"
+                          : std::u16string{u"Corvane: cannot open the display: DISPLAY is not set.\n"});
         return 1;
     }
     platform::ShowTraceLocations();

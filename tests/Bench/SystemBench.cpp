@@ -1,6 +1,7 @@
 // Measures the built program from outside, as a car would meet it. Wants an otherwise idle machine.
 
 #include "EndToEnd/Car.h"
+#include "Support/SendFlood.h"
 
 #include <algorithm>
 #include <csignal>
@@ -32,13 +33,18 @@ double Percentile(std::vector<double> samples, std::size_t percent) {
     return samples[(samples.size() * percent + 99) / 100 - 1];
 }
 
-double ResidentMegabytes(const Process& process) {
+/// A figure of /proc/<id>/status, in megabytes.
+double Megabytes(const Process& process, std::string_view figure) {
     std::ifstream status{"/proc/" + std::to_string(process.Id()) + "/status"};
-    for (std::string word; status >> word && word != "VmRSS:";) {
+    for (std::string word; status >> word && word != figure;) {
     }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+double ResidentMegabytes(const Process& process) {
+    return Megabytes(process, "VmRSS:");
 }
 
 Milliseconds ProcessorTime(const Process& process) {
@@ -226,10 +232,57 @@ bool MeasureFlood() {
     return lost == 0 && lastStateShown;
 }
 
+/// Another program sends without waiting for the answers, as fast as the server lets it. Meanwhile the
+/// driver closes the full screen, and a program that waits for its answer sends.
+bool MeasureSendFlood() {
+    constexpr std::uint64_t kSends = 10'000'000;
+    constexpr int kLooks = 10;
+    Car car;
+    StartOnFullScreen(car);
+    const xcb_window_t overlay = car.Overlay();
+    const double before = ResidentMegabytes(*car.program);
+
+    const auto begun = Clock::now();
+    support::SendFlood flood{car.environment.at("DISPLAY"), overlay, {0}};
+    std::vector<double> touches;
+    std::vector<double> sends;
+    int unanswered = 0;
+    // The flood goes on until the looks and its sends are done, so each look is made during it.
+    car.Await("the flood's start", [&] { return flood.Sent() >= kSends / 100; });
+    for (int look = 1; look <= kLooks; ++look) {
+        car.Post(navisim::kShowFull);
+        car.AwaitOverlay(kFullScreen);
+        const auto touched = Clock::now();
+        car.Touch(kCloseButton);
+        car.AwaitHidden();
+        touches.push_back(Milliseconds{Clock::now() - touched}.count());
+
+        const auto asked = Clock::now();
+        unanswered += car.Probe().Send(overlay, {0}, 1s) ? 0 : 1;
+        sends.push_back(Milliseconds{Clock::now() - asked}.count());
+    }
+    car.Await("the whole flood", [&] { return flood.Sent() >= kSends; });
+    flood.Stop();
+    const std::chrono::duration<double> took = Clock::now() - begun;
+    const bool live = car.Probe().Send(overlay, {0}, 60s).has_value();
+
+    std::printf("%.1f million sends unanswered by their sender, in %.0f s; %.1f million answered\n",
+                flood.Sent() / 1e6, took.count(), flood.Answered() / 1e6);
+    Report("    touch on the close button to hidden, slowest", Percentile(touches, 100), "ms", 1000);
+    std::printf("    median %.1f ms, of %d\n", Percentile(touches, 50), kLooks);
+    Report("    a send that waits for its answer, slowest", Percentile(sends, 100), "ms", 500);
+    std::printf("    median %.1f ms, of %d; %d unanswered\n", Percentile(sends, 50), kLooks, unanswered);
+    const double peak = Megabytes(*car.program, "VmHWM:");
+    Report("    growth of the peak resident memory", peak - before, "MB", 15);
+    std::printf("    resident memory %.2f MB before, %.2f MB at the end, %.2f MB at the peak\n", before,
+                ResidentMegabytes(*car.program), peak);
+    return live && unanswered == 0;
+}
+
 } // namespace
 } // namespace e2e
 
-/// With names, runs only those measurements: latency, start, memory, idle, flood.
+/// With names, runs only those measurements: latency, start, memory, idle, flood, sends.
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string_view> names(argv + 1, argv + argc);
@@ -245,7 +298,9 @@ int main(int argc, char** argv) {
             e2e::MeasureMemory();
         if (wanted("idle"))
             e2e::MeasureIdle();
-        return !wanted("flood") || e2e::MeasureFlood() ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (wanted("flood") && !e2e::MeasureFlood())
+            return EXIT_FAILURE;
+        return !wanted("sends") || e2e::MeasureSendFlood() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "SystemBench: %s\n", error.what());
         return EXIT_FAILURE;

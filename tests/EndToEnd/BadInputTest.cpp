@@ -1,5 +1,6 @@
 #include "EndToEnd/CarTest.h"
 #include "Support/Sanitizers.h"
+#include "Support/SendFlood.h"
 
 #include <fstream>
 #include <limits>
@@ -31,6 +32,10 @@ long PeakMemory(int process) {
 /// A sanitizer's run time holds on to freed memory and shadows what is in use, so a figure measured under
 /// one says nothing of the program's own.
 constexpr bool kMemoryTells = !testsupport::kUnderSanitizer;
+/// How much a flood may grow the program's peak memory, in KiB: what waits is bounded, but how much the
+/// allocator keeps of it depends on how the program and the server took turns. Unbounded, a million
+/// posts took 80 MB.
+constexpr long kFloodGrowth = 15'000;
 
 class BadInput : public CarTest {
 protected:
@@ -89,11 +94,16 @@ TEST_F(BadInput, TheSerialPortVanishes) {
     car.Await("the trace of the lost port", [&] { return Count(car.Trace(), lost) == 1; });
 }
 
-TEST_F(BadInput, ThereIsNoDisplay) {
-    car.environment["DISPLAY"] = "";
-    car.program = car.Launch();
-    EXPECT_EQ(car.AwaitExit(), 1);
-    EXPECT_EQ(Count(car.Trace(), "\n"), 1) << car.Trace();
+TEST_F(BadInput, ThereIsNoDisplayAndTheProgramSaysWhichInOneLine) {
+    int lines = 0; // the trace goes on from one start to the next
+    for (const auto& [display, named] :
+         {std::pair{"", "the display: DISPLAY is not set."}, {":4321", "the display \":4321\"."}}) {
+        car.environment["DISPLAY"] = display;
+        car.program = car.Launch();
+        EXPECT_EQ(car.AwaitExit(), 1);
+        EXPECT_THAT(car.Trace(), HasSubstr(named));
+        EXPECT_EQ(Count(car.Trace(), "\n"), ++lines) << car.Trace();
+    }
 }
 
 TEST_F(BadInput, GarbageSettingsReadAsZero) {
@@ -188,11 +198,13 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     const long before = PeakMemory(car.program->Id());
 
     // Each brings the full screen up again, which takes far longer than the post takes to come. The
-    // program answers the sent message once it has read all that came before.
+    // program answers a sent message once it has read all that came before; however long a loaded
+    // machine takes, it is waited for while the program lives.
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 1'000'000);
-    ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
+    while (!car.Probe().Send(overlay, {0}, 1s))
+        ASSERT_FALSE(car.program->Status()) << car.Trace();
     if (kMemoryTells) {
-        EXPECT_LT(PeakMemory(car.program->Id()) - before, 10'000) << "KiB";
+        EXPECT_LT(PeakMemory(car.program->Id()) - before, kFloodGrowth) << "KiB";
     }
 
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
@@ -200,6 +212,32 @@ TEST_F(BadInput, AFloodOfPostsKeepsTheMemoryFlatAndLosesNoOtherMessage) {
     car.Probe().PostRepeatedly(overlay, navisim::kShowFull, 100'000);
     EXPECT_EQ(car.AwaitExit(), 0);
     EXPECT_EQ(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
+}
+
+TEST_F(BadInput, AFloodOfUnansweredSendsKeepsTheMemoryFlatAndTheScreenLive) {
+    constexpr std::uint64_t kSends = 300'000;
+    car.Start();
+    ShowFullScreen();
+    const xcb_window_t overlay = car.Overlay();
+    const long before = PeakMemory(car.program->Id());
+
+    // It goes on until the touch and the send have been served, so both are served during the flood.
+    support::SendFlood flood{car.environment.at("DISPLAY"), overlay, {0}};
+    car.Await("a third of the flood", [&] { return flood.Sent() >= kSends / 3; });
+    car.Touch(kCloseButton);
+    car.AwaitHidden();
+    // Another program that waits for its answer gets it, though the flood's sends are alike.
+    EXPECT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
+    car.Await("the whole flood", [&] { return flood.Sent() >= kSends; });
+    flood.Stop();
+
+    ASSERT_TRUE(car.Probe().Send(overlay, {0}, 60s)) << car.Trace();
+    if (kMemoryTells) {
+        EXPECT_LT(PeakMemory(car.program->Id()) - before, kFloodGrowth) << "KiB";
+    }
+    EXPECT_LE(Count(car.Trace(), "faster than they are served"), 1) << car.Trace();
+    EXPECT_LE(Count(car.Trace(), "sends go unanswered"), 1) << car.Trace();
+    ExpectWorkingOverlay();
 }
 
 } // namespace

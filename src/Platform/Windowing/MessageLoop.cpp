@@ -55,7 +55,9 @@ void MessageLoop::RunPending() {
 }
 
 void MessageLoop::DropTouches() {
-    while (CollectEvents()) {
+    // Bounded, since another program's flood may never let the window system fall silent.
+    constexpr int kMostPasses = 2 * ForeignBound::kBound / kItemsPerPass;
+    for (int pass = 0; pass < kMostPasses && CollectEvents(); ++pass) {
     }
     std::erase_if(m_input, [](const BackendEvent& event) { return event.kind != BackendEvent::Kind::Sent; });
 }
@@ -91,10 +93,10 @@ bool MessageLoop::CollectEvents() {
                 window->InvalidateRect(event->area);
             break;
         case Kind::Covered: RestoreTopMost(); break;
-        case Kind::Posted: ReceivePost(event->window, event->message); break;
+        case Kind::Posted:
+        case Kind::Sent: Receive(*event); break;
         case Kind::TouchDown:
-        case Kind::TouchUp:
-        case Kind::Sent: m_input.push_back(*event); break;
+        case Kind::TouchUp: m_input.push_back(*event); break;
         case Kind::Quit: Quit(); break;
         }
     }
@@ -114,7 +116,7 @@ void MessageLoop::ServePostedWork(const Condition& done) {
         if (posted.work) {
             posted.work();
         } else {
-            m_foreignPosts.Served(posted.window, posted.message);
+            m_foreign.Served({BackendEvent::Kind::Posted, posted.window, {}, posted.message});
             Deliver(posted.window, posted.message);
         }
         if (Between(start, TickCount()) >= kPostedWorkPerPass)
@@ -126,9 +128,12 @@ void MessageLoop::ServeInput(const Condition& done) {
     while (!m_input.empty() && !done()) {
         const BackendEvent event = m_input.front();
         m_input.pop_front();
-        if (event.kind != BackendEvent::Kind::Sent)
+        if (event.kind != BackendEvent::Kind::Sent) {
             Touch(event);
-        else if (const auto result = SendMessage(event.window, event.message))
+            continue;
+        }
+        m_foreign.Served(event);
+        if (const auto result = SendMessage(event.window, event.message))
             m_backend.Reply(event, *result);
     }
 }
@@ -172,11 +177,16 @@ void MessageLoop::PostMessage(WindowId id, const Message& message) {
     Post([this, id, message] { Deliver(id, message); });
 }
 
-void MessageLoop::ReceivePost(WindowId id, const Message& message) {
-    if (!m_foreignPosts.Admit(id, message))
-        return;
-    const std::lock_guard lock{m_postedMutex};
-    m_posted.push_back({{}, id, message});
+void MessageLoop::Receive(const BackendEvent& event) {
+    if (!m_foreign.Admit(event)) {
+        if (event.kind == BackendEvent::Kind::Sent)
+            m_backend.Reply(event, 0);
+    } else if (event.kind == BackendEvent::Kind::Sent) {
+        m_input.push_back(event);
+    } else {
+        const std::lock_guard lock{m_postedMutex};
+        m_posted.push_back({{}, event.window, event.message});
+    }
 }
 
 void MessageLoop::Deliver(WindowId id, const Message& message) {

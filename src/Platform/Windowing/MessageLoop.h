@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Windowing/Backend.h"
-#include "Platform/Windowing/PostBound.h"
+#include "Platform/Windowing/ForeignBound.h"
 #include "Platform/Windowing/Window.h"
 
 #include <deque>
@@ -25,7 +25,7 @@ public:
 
     /// Queues work for the UI thread. Any thread may call it, and it never waits for the UI thread.
     /// Work and messages from within the program are never dropped; only the messages that other
-    /// programs post are bounded (see PostBound).
+    /// programs post or send are bounded (see ForeignBound).
     void Post(std::function<void()> work);
 
     /// Serves the windows until `done` holds. A handler may call it again, for a modal dialog.
@@ -74,7 +74,8 @@ private:
     std::optional<Milliseconds> TimeToNextTimer() const;
 
     void PostMessage(WindowId id, const Message& message);
-    void ReceivePost(WindowId id, const Message& message);
+    /// Queues a message from another program, or turns it away: a sent one is then answered with 0.
+    void Receive(const BackendEvent& event);
     void Deliver(WindowId id, const Message& message);
     std::optional<std::int32_t> SendMessage(WindowId id, const Message& message) const;
     void Touch(const BackendEvent& touch) const;
@@ -96,7 +97,7 @@ private:
 
     std::mutex m_postedMutex;
     std::deque<Posted> m_posted;
-    PostBound m_foreignPosts; ///< of those in m_posted; for the UI thread only
+    ForeignBound m_foreign; ///< of those in m_posted and m_input; for the UI thread only
 };
 
 } // namespace platform

@@ -2,8 +2,10 @@
 
 #include "Platform/Core/Debug.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <xcb/xcbext.h>
 
 #include <cerrno>
@@ -55,6 +57,11 @@ void X11Connection::RestoreSignals() {
 }
 
 std::optional<BackendEvent> X11Connection::NextEvent() {
+    // Not at every event: asking how much waits to be read costs as much as taking in an event.
+    if (m_events.empty() && ++m_eventsSinceAnswers >= kEventsPerRead) {
+        m_eventsSinceAnswers = 0;
+        WriteAnswers();
+    }
     while (m_events.empty() && ReadEvent()) {
     }
     if (g_quitSignalled.exchange(false) || IsLost())
@@ -63,8 +70,8 @@ std::optional<BackendEvent> X11Connection::NextEvent() {
         return std::nullopt;
     const BackendEvent event = m_events.front();
     m_events.pop_front();
-    if (event.kind == Kind::Posted)
-        m_waitingPosts.Served(event.window, event.message);
+    if (ForeignBound::Counts(event))
+        m_waitingForeign.Served(event);
     return event;
 }
 
@@ -106,8 +113,36 @@ bool X11Connection::Succeeds(xcb_void_cookie_t checked) {
 }
 
 void X11Connection::Flush() {
+    AwaitRoomToWrite();
     xcb_flush(m_connection);
     TakeQueuedEvents();
+    WriteAnswers();
+}
+
+void X11Connection::AwaitRoomToWrite() {
+    while (!IsLost()) {
+        pollfd server{xcb_get_file_descriptor(m_connection), POLLIN | POLLOUT, 0};
+        if (poll(&server, 1, -1) < 0 && errno != EINTR)
+            return;
+        if ((server.revents & ~POLLIN) != 0)
+            return; // room, or an error that the next write will report
+        if ((server.revents & POLLIN) != 0)
+            ReadSomeEvents();
+    }
+}
+
+std::size_t X11Connection::WrittenNotRead() const {
+    int bytes = 0;
+    return ioctl(xcb_get_file_descriptor(m_connection), SIOCOUTQ, &bytes) == 0
+               ? static_cast<std::size_t>(bytes)
+               : 0;
+}
+
+void X11Connection::ReadSomeEvents() {
+    TakeQueuedEvents();
+    // The library reads at most a buffer's worth at a time, and these are small events.
+    for (int count = 0; count < kEventsPerRead && ReadEvent(); ++count) {
+    }
 }
 
 void X11Connection::TakeQueuedEvents() {

@@ -1,7 +1,9 @@
 #include "Platform/Windowing/X11Connection.h"
 
+#include "Platform/Core/Debug.h"
 #include "Platform/Core/Text.h"
 
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -61,8 +63,15 @@ std::optional<int> X11Connection::ProcessId(WindowId window) {
     return TakeCardinal(AskCardinal(window, m_processId));
 }
 
+// A post is not checked: nobody is told whether it arrived, and a round trip to the server for each is
+// what a busy server makes slow.
 void X11Connection::Post(WindowId window, const Message& message) {
-    Deliver(window, m_post, {message.id, Word(message.wParam), Word(message.lParam)});
+    if (!IsDeliverable(window))
+        return;
+    xcb_send_event(
+        m_connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+        ClientMessage(window, m_post, {message.id, Word(message.wParam), Word(message.lParam)}).data());
+    Flush();
 }
 
 std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& message) {
@@ -82,8 +91,43 @@ std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& 
     return m_answer;
 }
 
+// An answer costs no round trip: one to a window that has gone comes back as an error, which is ignored.
+// Alone, it goes at once; behind others, it goes with them (NextEvent, Flush).
 void X11Connection::Reply(const BackendEvent& sent, std::int32_t result) {
-    Deliver(sent.replyWindow, m_reply, {sent.serial, Word(result)});
+    if (QueueAnswer(sent, result) && m_answers.size() == 1)
+        WriteAnswers();
+}
+
+bool X11Connection::QueueAnswer(const BackendEvent& sent, std::int32_t result) {
+    std::size_t& waitingForSender = m_answersWaitingFor[sent.replyWindow];
+    if (waitingForSender < kWaitingAnswersForOne && m_answers.size() < kWaitingAnswers) {
+        ++waitingForSender;
+        m_answers.push_back({sent.replyWindow, sent.serial, result});
+        return true;
+    }
+    if (waitingForSender == 0)
+        m_answersWaitingFor.erase(sent.replyWindow);
+    if (!std::exchange(m_toldOfUnanswered, true))
+        Trace(u"Other programs send faster than the display takes our answers: beyond %d waiting for one "
+              u"program, sends go unanswered\r\n",
+              kWaitingAnswersForOne);
+    return false;
+}
+
+void X11Connection::WriteAnswers() {
+    while (!m_answers.empty() && WrittenNotRead() < kAnswerBytesOnTheWay) {
+        for (std::size_t count = 0; count < kAnswersPerWrite && !m_answers.empty(); ++count) {
+            const Answer answer = m_answers.front();
+            m_answers.pop_front();
+            if (const auto found = m_answersWaitingFor.find(answer.window); --found->second == 0)
+                m_answersWaitingFor.erase(found);
+            if (IsDeliverable(answer.window))
+                xcb_send_event(
+                    m_connection, false, answer.window, XCB_EVENT_MASK_NO_EVENT,
+                    ClientMessage(answer.window, m_reply, {answer.serial, Word(answer.result)}).data());
+        }
+        xcb_flush(m_connection);
+    }
 }
 
 xcb_get_property_cookie_t X11Connection::AskCardinal(WindowId window, xcb_atom_t property) const {
@@ -97,14 +141,26 @@ std::optional<std::uint32_t> X11Connection::TakeCardinal(xcb_get_property_cookie
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-bool X11Connection::Deliver(WindowId window, xcb_atom_t type, const MessageData& data) {
+bool X11Connection::IsDeliverable(WindowId window) {
     // To the server these two numbers mean the window under the pointer and the one with the focus.
-    if (window == XCB_SEND_EVENT_DEST_POINTER_WINDOW || window == XCB_SEND_EVENT_DEST_ITEM_FOCUS)
-        return false;
+    return window != XCB_SEND_EVENT_DEST_POINTER_WINDOW && window != XCB_SEND_EVENT_DEST_ITEM_FOCUS;
+}
+
+X11Connection::EventBytes X11Connection::ClientMessage(WindowId window, xcb_atom_t type,
+                                                       const MessageData& data) {
     xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, kMessageFormat, 0, window, type, {}};
     std::ranges::copy(data, event.data.data32);
+    EventBytes bytes{};
+    static_assert(sizeof event == sizeof bytes);
+    std::memcpy(bytes.data(), &event, sizeof event);
+    return bytes;
+}
+
+bool X11Connection::Deliver(WindowId window, xcb_atom_t type, const MessageData& data) {
+    if (!IsDeliverable(window))
+        return false;
     return Succeeds(xcb_send_event_checked(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT,
-                                           reinterpret_cast<const char*>(&event)));
+                                           ClientMessage(window, type, data).data()));
 }
 
 void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
@@ -112,12 +168,21 @@ void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
         return;
     const std::uint32_t* data = event.data.data32;
     const Message message{data[0], Number(data[1]), Number(data[2])};
-    if (event.type == m_post && m_waitingPosts.Admit(event.window, message))
-        m_events.push_back({BackendEvent::Kind::Posted, event.window, {}, message});
-    else if (event.type == m_send)
-        m_events.push_back({BackendEvent::Kind::Sent, event.window, {}, message, data[3], data[4]});
-    else if (event.type == m_reply && data[0] == m_serial)
+    if (event.type == m_post || event.type == m_send) {
+        const bool sent = event.type == m_send;
+        const BackendEvent received{sent ? BackendEvent::Kind::Sent : BackendEvent::Kind::Posted,
+                                    event.window,
+                                    {},
+                                    message,
+                                    sent ? data[3] : kNoWindow,
+                                    sent ? data[4] : 0};
+        if (m_waitingForeign.Admit(received))
+            m_events.push_back(received);
+        else if (sent)
+            QueueAnswer(received, 0); // the answer with nothing to say, so that the sender need not wait
+    } else if (event.type == m_reply && data[0] == m_serial) {
         m_answer = Number(data[1]);
+    }
 }
 
 } // namespace platform

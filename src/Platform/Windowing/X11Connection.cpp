@@ -8,8 +8,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t kDepth = 24;
-/// Pixels in one request: well within the 256 KiB that servers accept without an extension.
-constexpr int kBandPixels = 60'000;
+/// Pixels in one request: 64 KB, which a socket that has room to write takes at once.
+constexpr int kBandPixels = 16'000;
 
 /// The protocol knows no empty window.
 std::uint16_t Side(int length) {
@@ -124,6 +124,7 @@ void X11Connection::Present(WindowId window, const Surface& pixels, const Rect& 
     const int rowsPerBand = std::max(kBandPixels / area.width, 1);
     for (int top = area.y; top < area.Bottom(); top += rowsPerBand) {
         const int rows = std::min(rowsPerBand, area.Bottom() - top);
+        AwaitRoomToWrite();
         m_band.clear();
         for (int y = top; y < top + rows; ++y) {
             const auto row = pixels.Row(y).subspan(area.x, area.width);

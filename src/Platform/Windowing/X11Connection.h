@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Windowing/Backend.h"
-#include "Platform/Windowing/PostBound.h"
+#include "Platform/Windowing/ForeignBound.h"
 
 #include <xcb/xcb.h>
 
@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -56,7 +57,21 @@ private:
 
     // Left to itself, the library keeps every event that it reads while it waits for a reply or writes,
     // and in a flood that would be all of them. So those waits are ours: what arrives is taken in a
-    // little at a time, and the posts of a flood are turned away (m_waitingPosts).
+    // little at a time, the messages of a flood are turned away (m_waitingForeign), and nothing is
+    // written that does not fit the socket at once, so the library never waits to write.
+
+    /// An answer to another program's send, yet to be written.
+    struct Answer {
+        WindowId window;
+        std::uint32_t serial;
+        std::int32_t result;
+    };
+    // A busy server reads from us slowly. Answers are written only while little that we wrote waits to be
+    // read, so that what else we ask is not held up behind them; the others wait here, a few for each
+    // program, so that one that floods us cannot crowd out the answer that another waits for.
+    static constexpr std::size_t kAnswerBytesOnTheWay = 16 * 1024;
+    static constexpr std::size_t kWaitingAnswersForOne = 16;
+    static constexpr std::size_t kWaitingAnswers = 4096;
 
     /// The reply to a request, or null.
     template <typename Reply>
@@ -66,8 +81,21 @@ private:
     void* AwaitReply(std::uint32_t sequence);
     /// False when the request has failed.
     bool Succeeds(xcb_void_cookie_t checked);
-    /// Sends what is buffered. The library reads while it writes; what it has read is taken in.
+    /// Sends what is buffered, and the answers that fit. The library reads while it writes; what it has
+    /// read is taken in.
     void Flush();
+    /// Returns once the socket has room to write, so that a write of 64 KiB does not wait, reading what
+    /// comes meanwhile: the server may be waiting for us to read before it reads from us.
+    void AwaitRoomToWrite();
+    /// False when the answer is dropped. It never writes: the library reads as it writes, and what it
+    /// reads while its events are being taken in would be taken in too, without end.
+    bool QueueAnswer(const BackendEvent& sent, std::int32_t result);
+    /// Writes waiting answers while the server keeps up with them. Not while events are taken in.
+    void WriteAnswers();
+    /// What we have written and the server is yet to read, in bytes.
+    std::size_t WrittenNotRead() const;
+    /// Takes in at most a socket's read of events.
+    void ReadSomeEvents();
     /// Takes in the events that the library has read along with a reply or a write.
     void TakeQueuedEvents();
 
@@ -76,6 +104,13 @@ private:
 
     xcb_get_property_cookie_t AskCardinal(WindowId window, xcb_atom_t property) const;
     std::optional<std::uint32_t> TakeCardinal(xcb_get_property_cookie_t cookie);
+    using EventBytes = std::array<char, 32>;
+    static constexpr std::size_t kAnswersPerWrite = 256; ///< 11 KiB, within the library's buffer
+    static constexpr int kEventsPerRead = 128;           ///< what fits the library's buffer for reading
+
+    /// Whether the server would deliver to that window itself, not to one that a number stands for.
+    static bool IsDeliverable(WindowId window);
+    static EventBytes ClientMessage(WindowId window, xcb_atom_t type, const MessageData& data);
     /// False when the window is gone.
     bool Deliver(WindowId window, xcb_atom_t type, const MessageData& data);
     void OnClientMessage(const xcb_client_message_event_t& event);
@@ -92,7 +127,9 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     std::deque<BackendEvent> m_events; ///< what was read along with replies, and is yet to be taken
-    PostBound m_waitingPosts;          ///< of those in m_events
+    ForeignBound m_waitingForeign;     ///< of those in m_events
+    std::deque<Answer> m_answers;
+    std::map<WindowId, std::size_t> m_answersWaitingFor; ///< of those in m_answers, by where they go
     xcb_gcontext_t m_graphics = xcb_generate_id(m_connection);
     xcb_window_t m_replyWindow = xcb_generate_id(m_connection);
 
@@ -105,6 +142,8 @@ private:
     std::vector<std::uint32_t> m_band; ///< rows on their way to the server
     std::uint32_t m_serial = 0;        ///< of the latest message sent
     std::optional<std::int32_t> m_answer;
+    bool m_toldOfUnanswered = false;
+    int m_eventsSinceAnswers = 0;
     std::array<struct sigaction, 3> m_previousActions{};
 };
 

@@ -76,7 +76,7 @@ TEST_F(Loop, AFloodOfWorkStarvesNothing) {
 }
 
 TEST_F(Loop, OtherProgramsFloodOnlyWithRepeatsAndNeverCrowdOutOurWork) {
-    constexpr int kMany = 3 * PostBound::kBound;
+    constexpr int kMany = 3 * ForeignBound::kBound;
     int ours = 0;
     // Queued first, our work keeps all that other programs post waiting until it is done.
     for (int index = 0; index < kMany; ++index) {
@@ -86,18 +86,33 @@ TEST_F(Loop, OtherProgramsFloodOnlyWithRepeatsAndNeverCrowdOutOurWork) {
     for (int index = 0; index < kMany; ++index)
         backend.InjectPost(Id(), {2});
     backend.InjectPost(Id(), {3});
+    // The posts count against sends too, and a send turned away is answered at once with nothing to say.
+    std::vector<std::uint32_t> repeatedSends;
+    for (int index = 0; index < kMany; ++index)
+        repeatedSends.push_back(backend.InjectSend(Id(), {5, 7}));
     for (int index = 0; index < kMany; ++index)
         backend.InjectPost(Id(), {4, index});
+    const std::uint32_t lateSend = backend.InjectSend(Id(), {6, 7});
     testing::internal::CaptureStderr();
     loop.RunPending();
     const std::string trace = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(ours, kMany);
     EXPECT_EQ(std::ranges::count(log, "message 1"), kMany);
-    EXPECT_EQ(std::ranges::count(log, "message 2"), PostBound::kBound);
+    EXPECT_EQ(std::ranges::count(log, "message 2"), ForeignBound::kBound);
     EXPECT_EQ(std::ranges::count(log, "message 3"), 1);
     // Different ones wait up to twice the bound in all.
-    EXPECT_EQ(std::ranges::count(log, "message 4"), PostBound::kBound - 1);
+    EXPECT_EQ(std::ranges::count(log, "message 4"), ForeignBound::kBound - 1);
+    EXPECT_EQ(std::ranges::count(log, "message 6"), 0);
+    EXPECT_EQ(backend.AnswerTo(lateSend), 0);
+
+    std::map<std::optional<std::int32_t>, long> answers;
+    for (const std::uint32_t serial : repeatedSends)
+        ++answers[backend.AnswerTo(serial)];
+    EXPECT_EQ(answers[7], std::ranges::count(log, "message 5"));
+    EXPECT_GT(answers[0], kMany / 2);
+    EXPECT_EQ(answers[0] + answers[7], kMany) << "unanswered sends";
+
     EXPECT_THAT(trace, testing::HasSubstr("faster than they are served"));
     EXPECT_EQ(trace.find('\n'), trace.size() - 1) << trace;
 }

@@ -1,4 +1,4 @@
-#include "Platform/Windowing/PostBound.h"
+#include "Platform/Windowing/ForeignBound.h"
 
 #include "Platform/Core/Debug.h"
 
@@ -11,12 +11,13 @@ std::atomic<bool> g_toldOfFlood = false;
 
 } // namespace
 
-bool PostBound::Admit(WindowId window, const Message& message) {
-    const Key key = KeyOf(window, message);
+bool ForeignBound::Admit(const BackendEvent& event) {
+    DEBUGCHK(Counts(event));
+    const Key key = KeyOf(event);
     if (m_waiting >= kBound && (m_waiting >= 2 * kBound || m_waitingOf.contains(key))) {
         if (!g_toldOfFlood.exchange(true))
             Trace(u"Messages from other programs come faster than they are served: beyond %d waiting, "
-                  u"repeats are dropped\r\n",
+                  u"repeats are dropped and sent ones answered with 0\r\n",
                   kBound);
         return false;
     }
@@ -25,8 +26,8 @@ bool PostBound::Admit(WindowId window, const Message& message) {
     return true;
 }
 
-void PostBound::Served(WindowId window, const Message& message) {
-    const auto found = m_waitingOf.find(KeyOf(window, message));
+void ForeignBound::Served(const BackendEvent& event) {
+    const auto found = m_waitingOf.find(KeyOf(event));
     DEBUGCHK(found != m_waitingOf.end());
     if (--found->second == 0)
         m_waitingOf.erase(found);
