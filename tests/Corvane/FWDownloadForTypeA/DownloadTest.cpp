@@ -93,8 +93,9 @@ struct Rig final : IFWDownloadListener {
         EXPECT_EQ(progress.back(), 100);
         EXPECT_EQ(Manager().Succeeded(), text == kSucceeded);
         // An unplugged line's tty name may already be another test's new one.
-        if (!unplugged)
+        if (!unplugged) {
             EXPECT_NE(CSerial::CheckPortNumber(3), CSerial::kPortInUse);
+        }
         if (text == kSucceeded) {
             EXPECT_EQ(module.FlashedImage(), image);
         }
