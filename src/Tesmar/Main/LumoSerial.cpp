@@ -104,9 +104,10 @@ void CLumoSerial::OnWorkerRun() {
 void CLumoSerial::ReceiveAndDispatch() {
     std::array<std::uint8_t, kReadSize> buffer;
     std::size_t count = 0;
-    if (Read(buffer, &count) == platform::kSuccess)
+    const ErrorCode result = Read(buffer, &count);
+    if (result == platform::kSuccess)
         Deframe(std::span{buffer}.first(count));
-    else
+    else if (platform::IsDeviceLost(result))
         NoteLoss(u"reading");
 }
 
@@ -126,11 +127,11 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
-    if (WriteFrame(*this, *this, payload))
-        return true;
-    if (IsOpen())
+    const ErrorCode result = WriteFrame(*this, *this, payload);
+    // A write that times out has a line that is still there, only held up.
+    if (platform::IsDeviceLost(result))
         NoteLoss(u"writing");
-    return false;
+    return result == platform::kSuccess;
 }
 
 void CLumoSerial::NoteLoss(std::u16string_view operation) {
