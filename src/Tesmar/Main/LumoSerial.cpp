@@ -19,7 +19,20 @@ constexpr auto kIdentPeriod = 5000ms;
 
 constexpr auto kBurstLeadIn = 1000ms;
 constexpr auto kBurstSpacing = 100ms;
-constexpr int kBurstRequests = 4;
+
+/// One send of the start-up burst, and the pause before it.
+struct BurstSend {
+    platform::Milliseconds pause;
+    bool (CLumoSerial::*send)();
+};
+
+constexpr BurstSend kStartUpBurst[] = {
+    {0ms, &CLumoSerial::SendIdent}, // as soon as the port has settled
+    {kBurstLeadIn, &CLumoSerial::SendIdent},  {0ms, &CLumoSerial::SendStatusRequest},
+    {kBurstSpacing, &CLumoSerial::SendIdent}, {0ms, &CLumoSerial::SendStatusRequest},
+    {kBurstSpacing, &CLumoSerial::SendIdent}, {0ms, &CLumoSerial::SendStatusRequest},
+    {kBurstSpacing, &CLumoSerial::SendIdent}, {0ms, &CLumoSerial::SendStatusRequest},
+};
 
 constexpr std::size_t kReadSize = 2048;
 
@@ -90,14 +103,13 @@ void CLumoSerial::Poll() {
 }
 
 // The start-up burst. It has a thread to itself so that the module's answers are read while it waits.
-// The link stops it before closing the port, and what is left of it would go nowhere.
+// The link stops it before closing the port, and what is left of it would go nowhere. The stop is
+// tested before every send, so that on a stalled line it waits for one write at most.
 void CLumoSerial::OnWorkerRun() {
-    SendIdent();
-    for (int request = 0; request < kBurstRequests; ++request) {
-        if (m_burstWorker.WaitForStop(request == 0 ? kBurstLeadIn : kBurstSpacing))
+    for (const auto& [pause, send] : kStartUpBurst) {
+        if (m_burstWorker.WaitForStop(pause))
             return;
-        SendIdent();
-        SendStatusRequest();
+        (this->*send)();
     }
 }
 

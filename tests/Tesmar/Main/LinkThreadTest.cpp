@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -126,6 +127,25 @@ TEST_F(LinkThread, AStalledLineIsNotLost) {
     EXPECT_TRUE(Send(kPacket));
     EXPECT_EQ(After(0ms), modulesim::Frame(kPacket));
     EXPECT_THAT(Losses(testing::internal::GetCapturedStderr()), IsEmpty());
+}
+
+// A close that comes while the line holds up a send of the start-up burst waits for that write, and the
+// burst sends nothing after it. The pauses in real time only give each thread its turn.
+TEST_F(LinkThread, AStalledBurstSendsNothingAfterTheClose) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(1s), kIdentFrame);
+    line.Hold();
+    const platform::Tick due = platform::TickCount() + 200;
+    std::thread burst{[this] { clock.Advance(200ms); }};
+    while (platform::TickCount() != due)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(200ms); // The identification of the next pair is held up.
+    std::thread close{[this] { link.Close(); }};
+    std::this_thread::sleep_for(200ms);
+    line.Resume();
+    close.join();
+    burst.join();
+    EXPECT_EQ(After(0ms), kIdentFrame);
 }
 
 } // namespace
