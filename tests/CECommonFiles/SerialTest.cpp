@@ -146,13 +146,13 @@ TEST_F(SerialTest, AClosedPortRefusesEverything) {
     EXPECT_EQ(port.GetLastError(), 6);
 }
 
-TEST_F(SerialTest, AVanishedDeviceGivesErrors) {
+// A device that is gone and a line that is only held up fail apart, so that only the first is called lost.
+TEST_F(SerialTest, AVanishedDeviceGivesErrorsThatSayItIsLost) {
     port.SetupReadTimeouts(CSerial::ReadMode::Blocking);
     line.Unplug();
     Bytes buffer(1);
-    EXPECT_NE(port.Read(buffer), 0);
-    EXPECT_NE(port.Write(buffer), 0);
-    EXPECT_NE(port.WaitEvent(), 0);
+    for (const auto code : {port.Read(buffer), port.Write(buffer), port.WaitEvent()})
+        EXPECT_TRUE(platform::IsDeviceLost(code)) << code;
 }
 
 TEST_F(SerialTest, AWriteThatNobodyDrainsGivesUp) {

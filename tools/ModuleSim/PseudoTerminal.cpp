@@ -62,6 +62,15 @@ std::size_t PseudoTerminal::Write(ByteView bytes) {
     return count < 0 ? 0 : count;
 }
 
+// We hold the program's end open too, and stopping that end's output stops the program's writes with it.
+void PseudoTerminal::Hold() {
+    tcflow(m_slave, TCOOFF);
+}
+
+void PseudoTerminal::Resume() {
+    tcflow(m_slave, TCOON);
+}
+
 void PseudoTerminal::Unplug() {
     for (int* descriptor : {&m_slave, &m_master}) {
         if (*descriptor >= 0)

@@ -24,6 +24,10 @@ public:
     /// Never blocks. Returns how many bytes the line took, which is fewer than all when it is full.
     std::size_t Write(ByteView bytes);
 
+    /// Holds up the program's writes, as a far end that stops reading does, until Resume lets them through.
+    void Hold();
+    void Resume();
+
     /// Pulls the device away: the path vanishes and whoever has it open gets errors.
     void Unplug();
 

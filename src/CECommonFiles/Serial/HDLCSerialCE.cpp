@@ -10,7 +10,7 @@ bool CHDLCSerialCE::ResetPort() {
 
 bool CHDLCSerialCE::SendFrame(Payload payload) {
     DEBUGCHK(!payload.empty());
-    return WriteFrame(*this, *this, payload);
+    return WriteFrame(*this, *this, payload) == platform::kSuccess;
 }
 
 bool CHDLCSerialCE::OnReceive(std::span<const std::uint8_t> bytes) {

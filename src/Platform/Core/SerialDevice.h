@@ -23,6 +23,12 @@ inline constexpr ErrorCode kErrorAlreadyOpen = 1247;
 inline constexpr ErrorCode kErrorTimeout = 1460;
 inline constexpr ErrorCode kErrorInvalidArgument = static_cast<ErrorCode>(0x80070057);
 
+/// Whether a read or a write failed because the device has gone (pulled, hung up), rather than because the
+/// line is slow to take bytes (kErrorTimeout) or the call was refused.
+constexpr bool IsDeviceLost(ErrorCode error) {
+    return error == kErrorDeviceFailure || error == kErrorNotFound;
+}
+
 enum class Parity { Unknown = -1, None, Odd, Even, Mark, Space };
 enum class StopBits { Unknown = -1, One = 0, Two = 2 };
 enum class Handshake { Unknown = -1, Off, Hardware, Software };
@@ -66,7 +72,8 @@ public:
 
     ErrorCode Read(std::span<std::uint8_t> buffer, std::size_t& count);
 
-    /// Queues all the bytes, or fails with kErrorTimeout when the line takes none for a second.
+    /// Queues all the bytes, or fails with kErrorTimeout when the line takes none for a second: the line is
+    /// still there, and may take bytes again.
     ErrorCode Write(std::span<const std::uint8_t> bytes, std::size_t& count);
 
     /// Waits for input, if the mask asks for it. A tty shows its event character and a break only as

@@ -19,7 +19,20 @@ constexpr auto kIdentPeriod = 5000ms;
 
 constexpr auto kBurstLeadIn = 1000ms;
 constexpr auto kBurstSpacing = 100ms;
-constexpr int kBurstRequests = 4;
+
+/// One send of the start-up burst, and the pause before it.
+struct BurstSend {
+    platform::Milliseconds pause;
+    bool (CLumoSerial::*send)();
+};
+
+constexpr BurstSend kStartUpBurst[] = {
+    {0ms, &CLumoSerial::SendIdent}, // as soon as the port has settled
+    {kBurstLeadIn, &CLumoSerial::SendIdent},  {0ms, &CLumoSerial::SendStatusRequest},
+    {kBurstSpacing, &CLumoSerial::SendIdent}, {0ms, &CLumoSerial::SendStatusRequest},
+    {kBurstSpacing, &CLumoSerial::SendIdent}, {0ms, &CLumoSerial::SendStatusRequest},
+    {kBurstSpacing, &CLumoSerial::SendIdent}, {0ms, &CLumoSerial::SendStatusRequest},
+};
 
 constexpr std::size_t kReadSize = 2048;
 
@@ -90,23 +103,23 @@ void CLumoSerial::Poll() {
 }
 
 // The start-up burst. It has a thread to itself so that the module's answers are read while it waits.
-// The link stops it before closing the port, and what is left of it would go nowhere.
+// The link stops it before closing the port, and what is left of it would go nowhere. The stop is
+// tested before every send, so that on a stalled line it waits for one write at most.
 void CLumoSerial::OnWorkerRun() {
-    SendIdent();
-    for (int request = 0; request < kBurstRequests; ++request) {
-        if (m_burstWorker.WaitForStop(request == 0 ? kBurstLeadIn : kBurstSpacing))
+    for (const auto& [pause, send] : kStartUpBurst) {
+        if (m_burstWorker.WaitForStop(pause))
             return;
-        SendIdent();
-        SendStatusRequest();
+        (this->*send)();
     }
 }
 
 void CLumoSerial::ReceiveAndDispatch() {
     std::array<std::uint8_t, kReadSize> buffer;
     std::size_t count = 0;
-    if (Read(buffer, &count) == platform::kSuccess)
+    const ErrorCode result = Read(buffer, &count);
+    if (result == platform::kSuccess)
         Deframe(std::span{buffer}.first(count));
-    else
+    else if (platform::IsDeviceLost(result))
         NoteLoss(u"reading");
 }
 
@@ -126,11 +139,11 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
-    if (WriteFrame(*this, *this, payload))
-        return true;
-    if (IsOpen())
+    const ErrorCode result = WriteFrame(*this, *this, payload);
+    // A write that times out has a line that is still there, only held up.
+    if (platform::IsDeviceLost(result))
         NoteLoss(u"writing");
-    return false;
+    return result == platform::kSuccess;
 }
 
 void CLumoSerial::NoteLoss(std::u16string_view operation) {

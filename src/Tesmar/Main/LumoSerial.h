@@ -55,7 +55,7 @@ private:
     void ClosePort();
     void ReceiveAndDispatch();
     bool DispatchFrame(std::span<const std::uint8_t> frame);
-    /// Traces the first failure of the port once it is open, which is when the module's data stops.
+    /// Traces, once for each opening, that the open port has gone; the module's data stops there.
     void NoteLoss(std::u16string_view operation);
 
     std::mutex m_settingsMutex;

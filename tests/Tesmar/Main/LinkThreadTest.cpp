@@ -9,11 +9,13 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr IdentBlock kIdent{
     .messageId = 0, .vendorIndex = 22, .number = 1, .vehicleIndex = 57, .param6 = 4, .param7 = 150};
@@ -37,6 +39,10 @@ protected:
             modulesim::Append(wire, more);
         return wire;
     }
+
+    bool Send(const Bytes& packet) { return link.SendPacket(packet.data(), static_cast<int>(packet.size())); }
+
+    inline static const Bytes kPacket = Hex("0A 10 02");
 
     platform::ManualClock clock;
     modulesim::PseudoTerminal line;
@@ -93,8 +99,7 @@ TEST_F(LinkThread, ALostPortIsTracedOnceForEachOpening) {
     After(2s);
     testing::internal::CaptureStderr();
     line.Unplug();
-    const Bytes packet = Hex("0A 10 02");
-    EXPECT_FALSE(link.SendPacket(packet.data(), static_cast<int>(packet.size())));
+    EXPECT_FALSE(Send(kPacket));
     clock.Advance(11s);
     EXPECT_THAT(Losses(testing::internal::GetCapturedStderr()), ElementsAre(Loss(line.Path(), "writing")));
     EXPECT_TRUE(link.Close());
@@ -106,8 +111,41 @@ TEST_F(LinkThread, ALostPortIsTracedOnceForEachOpening) {
     testing::internal::CaptureStderr();
     other.Unplug();
     clock.Advance(11s);
-    EXPECT_FALSE(link.SendPacket(packet.data(), static_cast<int>(packet.size())));
+    EXPECT_FALSE(Send(kPacket));
     EXPECT_THAT(Losses(testing::internal::GetCapturedStderr()), ElementsAre(Loss(other.Path(), "reading")));
+}
+
+// A line that takes no bytes for a while is still there: the send fails, but nothing is traced as lost, and
+// the next send goes out once the line moves again.
+TEST_F(LinkThread, AStalledLineIsNotLost) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    After(2s);
+    testing::internal::CaptureStderr();
+    line.Hold();
+    EXPECT_FALSE(Send(kPacket));
+    line.Resume();
+    EXPECT_TRUE(Send(kPacket));
+    EXPECT_EQ(After(0ms), modulesim::Frame(kPacket));
+    EXPECT_THAT(Losses(testing::internal::GetCapturedStderr()), IsEmpty());
+}
+
+// A close that comes while the line holds up a send of the start-up burst waits for that write, and the
+// burst sends nothing after it. The pauses in real time only give each thread its turn.
+TEST_F(LinkThread, AStalledBurstSendsNothingAfterTheClose) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(1s), kIdentFrame);
+    line.Hold();
+    const platform::Tick due = platform::TickCount() + 200;
+    std::thread burst{[this] { clock.Advance(200ms); }};
+    while (platform::TickCount() != due)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(200ms); // The identification of the next pair is held up.
+    std::thread close{[this] { link.Close(); }};
+    std::this_thread::sleep_for(200ms);
+    line.Resume();
+    close.join();
+    burst.join();
+    EXPECT_EQ(After(0ms), kIdentFrame);
 }
 
 } // namespace
