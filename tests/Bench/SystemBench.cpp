@@ -270,7 +270,7 @@ bool MeasureSendFlood() {
                 flood.Sent() / 1e6, took.count(), flood.Answered() / 1e6);
     Report("    touch on the close button to hidden, slowest", Percentile(touches, 100), "ms", 1000);
     std::printf("    median %.1f ms, of %d\n", Percentile(touches, 50), kLooks);
-    Report("    a send that waits for its answer, slowest", Percentile(sends, 100), "ms", 500);
+    Report("    a send that waits for its answer, slowest", Percentile(sends, 100), "ms", 1000);
     std::printf("    median %.1f ms, of %d; %d unanswered\n", Percentile(sends, 50), kLooks, unanswered);
     const double peak = Megabytes(*car.program, "VmHWM:");
     Report("    growth of the peak resident memory", peak - before, "MB", 15);

@@ -131,6 +131,11 @@ void X11Connection::AwaitRoomToWrite() {
     }
 }
 
+bool X11Connection::HasInput() const {
+    pollfd server{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+    return poll(&server, 1, 0) != 0;
+}
+
 std::size_t X11Connection::WrittenNotRead() const {
     int bytes = 0;
     return ioctl(xcb_get_file_descriptor(m_connection), SIOCOUTQ, &bytes) == 0

@@ -92,9 +92,10 @@ std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& 
 }
 
 // An answer costs no round trip: one to a window that has gone comes back as an error, which is ignored.
-// Alone, it goes at once; behind others, it goes with them (NextEvent, Flush).
+// It goes at once when it is alone and nothing waits to be read, since the library reads as it writes;
+// else it goes with the others, as events are taken in (NextEvent) or before a wait (Flush).
 void X11Connection::Reply(const BackendEvent& sent, std::int32_t result) {
-    if (QueueAnswer(sent, result) && m_answers.size() == 1)
+    if (QueueAnswer(sent, result) && m_answers.size() == 1 && !HasInput())
         WriteAnswers();
 }
 

@@ -94,6 +94,8 @@ private:
     void WriteAnswers();
     /// What we have written and the server is yet to read, in bytes.
     std::size_t WrittenNotRead() const;
+    /// Whether the server has sent what is yet to be read, or the connection has failed.
+    bool HasInput() const;
     /// Takes in at most a socket's read of events.
     void ReadSomeEvents();
     /// Takes in the events that the library has read along with a reply or a write.
