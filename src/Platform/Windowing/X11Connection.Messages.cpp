@@ -110,8 +110,8 @@ bool X11Connection::QueueAnswer(const BackendEvent& sent, std::int32_t result) {
         m_answersWaitingFor.erase(sent.replyWindow);
     if (!std::exchange(m_toldOfUnanswered, true))
         Trace(u"Other programs send faster than the display takes our answers: beyond %d waiting for one "
-              u"program, sends go unanswered\r\n",
-              kWaitingAnswersForOne);
+              u"program, or %d in all, sends go unanswered\r\n",
+              kWaitingAnswersForOne, kWaitingAnswers);
     return false;
 }
 
