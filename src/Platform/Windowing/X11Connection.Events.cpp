@@ -168,6 +168,11 @@ bool X11Connection::ReadEvent() {
 }
 
 void X11Connection::OnEvent(const xcb_generic_event_t& event) {
+    // Another program may send any event to our windows; only its messages are listened to, so that it
+    // can neither touch the screen nor keep us raising our windows.
+    if ((event.response_type & kSentByClient) != 0 &&
+        (event.response_type & ~kSentByClient) != XCB_CLIENT_MESSAGE)
+        return;
     switch (const int type = event.response_type & ~kSentByClient) {
     case XCB_EXPOSE: {
         const auto& exposed = As<xcb_expose_event_t>(event);

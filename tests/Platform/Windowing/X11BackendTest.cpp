@@ -91,6 +91,14 @@ public:
         Sync();
     }
 
+    /// An event of the window system's own kinds, made up and sent as a message is.
+    template <typename Event>
+    void Forge(xcb_window_t to, const Event& event) {
+        static_assert(sizeof event == 32);
+        xcb_send_event(m_x, 0, to, 0, reinterpret_cast<const char*>(&event));
+        Sync();
+    }
+
     Words Hear(std::string_view type) {
         const auto event = Own(reinterpret_cast<xcb_client_message_event_t*>(xcb_wait_for_event(m_x)));
         EXPECT_EQ(event->type, Atom(type));
@@ -191,6 +199,28 @@ TEST_F(X11, AnswersSendsAndIgnoresNonsense) {
     EXPECT_EQ(peer.Hear("_VELT_REPLY"), (Words{77, 0xFFFFFFFD}));
     EXPECT_EQ(TopLevelWindow{kVanished}.Send({1}), std::nullopt);
     EXPECT_EQ(TopLevelWindow{kVanished}.ProcessId(), std::nullopt);
+}
+
+TEST_F(X11, TakesNoTouchThatAnotherProgramMakesUp) {
+    const WindowId ours = Open();
+    window.Move({0, 0, 100, 100});
+    window.Show();
+    Settle();
+    for (const std::uint8_t kind : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+        xcb_button_press_event_t touch{};
+        touch.response_type = kind;
+        touch.detail = XCB_BUTTON_INDEX_1;
+        touch.root = peer.root;
+        touch.event = ours;
+        touch.event_x = 10;
+        touch.event_y = 10;
+        touch.same_screen = 1;
+        peer.Forge(ours, touch);
+    }
+    peer.Say(ours, "_VELT_POST", {5});
+    loop.RunUntil([&] { return std::ranges::count(log, "message 5") > 0; });
+    loop.RunPending();
+    EXPECT_THAT(log, ElementsAre("message 5"));
 }
 
 TEST_F(X11, ATopMostWindowIsPaintedWholeAndComesBackInFront) {
