@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <xcb/xcbext.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -64,6 +65,9 @@ std::optional<BackendEvent> X11Connection::NextEvent() {
     }
     while (m_events.empty() && ReadEvent()) {
     }
+    // Nothing is left to read, so writing takes nothing in.
+    if (m_events.empty())
+        WriteAnswers();
     if (g_quitSignalled.exchange(false) || IsLost())
         return BackendEvent{Kind::Quit};
     if (m_events.empty())
@@ -80,6 +84,9 @@ void X11Connection::Wait(std::optional<Milliseconds> timeout) {
     // Events that were read along with a reply no longer show on the socket.
     if (!m_events.empty() || ReadEvent() || IsLost())
         return;
+    // The server reading what we wrote wakes nothing, so answers that wait for it are looked after.
+    if (!m_answers.empty())
+        timeout = std::min(timeout.value_or(kAnswerRetry), kAnswerRetry);
     pollfd sources[] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {WakeDescriptor(), POLLIN, 0}};
     poll(sources, std::size(sources), timeout ? static_cast<int>(timeout->count()) : -1);
     eventfd_t wakes = 0;

@@ -72,6 +72,7 @@ private:
     static constexpr std::size_t kAnswerBytesOnTheWay = 16 * 1024;
     static constexpr std::size_t kWaitingAnswersForOne = 16;
     static constexpr std::size_t kWaitingAnswers = 4096;
+    static constexpr Milliseconds kAnswerRetry{2};
 
     /// The reply to a request, or null.
     template <typename Reply>
