@@ -63,10 +63,12 @@ std::optional<BackendEvent> X11Connection::NextEvent() {
         m_eventsSinceAnswers = 0;
         WriteAnswers();
     }
-    while (m_events.empty() && ReadEvent()) {
-    }
+    // Bounded, since a flood of what is ignored would otherwise keep the loop from its timers and work.
+    bool dry = false;
+    for (int count = 0; m_events.empty() && count < kEventsPerLook && !dry; ++count)
+        dry = !ReadEvent();
     // Nothing is left to read, so writing takes nothing in.
-    if (m_events.empty())
+    if (dry)
         WriteAnswers();
     if (g_quitSignalled.exchange(false) || IsLost())
         return BackendEvent{Kind::Quit};

@@ -108,8 +108,9 @@ private:
     xcb_get_property_cookie_t AskCardinal(WindowId window, xcb_atom_t property) const;
     std::optional<std::uint32_t> TakeCardinal(xcb_get_property_cookie_t cookie);
     using EventBytes = std::array<char, 32>;
-    static constexpr std::size_t kAnswersPerWrite = 256; ///< 11 KiB, within the library's buffer
-    static constexpr int kEventsPerRead = 128;           ///< what fits the library's buffer for reading
+    static constexpr std::size_t kAnswersPerWrite = 256;      ///< 11 KiB, within the library's buffer
+    static constexpr int kEventsPerRead = 128;                ///< what fits the library's buffer for reading
+    static constexpr int kEventsPerLook = 8 * kEventsPerRead; ///< taken in, at most, by one NextEvent
 
     /// Whether the server would deliver to that window itself, not to one that a number stands for.
     static bool IsDeliverable(WindowId window);
