@@ -25,6 +25,10 @@ protected:
 
 TEST(SerialName, OnlyPortNamesLeadToADevice) {
     EXPECT_EQ(platform::SerialDevicePath(u"COM41:"), "/dev/ttyS40");
+    {
+        const support::ScopedSetting empty{"VELT_COM41", ""};
+        EXPECT_EQ(platform::SerialDevicePath(u"COM41:"), "/dev/ttyS40") << "set but empty is unset";
+    }
     for (const auto* name : {u"", u"COM:", u"COM3", u"COM-1:", u"COM3:x", u"/dev/tty"})
         EXPECT_EQ(platform::SerialDevicePath(name), "");
 }

@@ -98,7 +98,8 @@ std::string SerialDevicePath(std::u16string_view name) {
     const int number = name.starts_with(u"COM") ? ParseLeadingInt(name.substr(3)) : -1;
     if (number < 0 || name != Format(u"COM%d:", number))
         return {};
-    if (const char* setting = std::getenv(("VELT_COM" + std::to_string(number)).c_str()))
+    // Set but empty is unset, as a shell's "VELT_COM3=" means: it names no tty.
+    if (const char* setting = std::getenv(("VELT_COM" + std::to_string(number)).c_str()); setting && *setting)
         return setting;
     return "/dev/ttyS" + std::to_string(number - 1);
 }

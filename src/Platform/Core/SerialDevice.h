@@ -48,7 +48,8 @@ inline constexpr std::uint32_t kLineEventEventChar = 0x02;
 inline constexpr std::uint32_t kLineEventBreak = 0x40;
 inline constexpr std::uint32_t kLineEventError = 0x80;
 
-/// The tty behind "COM<n>:": the setting VELT_COM<n>, or else /dev/ttyS<n-1>. Empty for any other name.
+/// The tty behind "COM<n>:": the setting VELT_COM<n>, or where it is unset or empty /dev/ttyS<n-1>.
+/// Empty for any other name.
 std::string SerialDevicePath(std::u16string_view name);
 
 /// A tty in raw mode, locked against other users for as long as it is open.
