@@ -34,7 +34,7 @@ TEST(DrawingHelpers, ATextContextLeavesTheTargetAsItWas) {
 }
 
 // A line only as wide as its area is drawn whole; one a pixel wider ends on an ellipsis, with no blank
-// before it.
+// before it, however many stood there.
 TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
     class TextRecorder : public CDC {
     public:
@@ -48,7 +48,7 @@ TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
     ASSERT_TRUE(platform::OpenFonts());
     constexpr painting::TextForm kForm{18};
     const platform::Font font = painting::FontOf(kForm);
-    const std::u16string line = u"01 새벽";
+    const std::u16string line = u"01  새벽";
     const int whole = platform::MeasureText(font, line);
     const int ellipsis = platform::MeasureText(font, u"…");
 
@@ -57,6 +57,7 @@ TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
         {whole, Eq(line)},
         {whole - 1, testing::Truly([](const std::u16string& text) { return text.ends_with(u"…"); })},
         {platform::MeasureText(font, u"01 ") + ellipsis, Eq(std::u16string{u"01…"})},
+        {platform::MeasureText(font, u"01  ") + ellipsis, Eq(std::u16string{u"01…"})},
     };
     for (const auto& [width, drawn] : kCases) {
         platform::Surface surface{{100, 30}};
