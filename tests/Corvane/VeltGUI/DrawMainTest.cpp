@@ -2,12 +2,14 @@
 
 #include "CECommonFiles/UI/DrawTextContext.h"
 #include "Corvane/VeltGUI/Painting.h"
+#include "Platform/Core/Text.h"
 #include "Platform/Graphics/Glyphs.h"
 
 #include <cstring>
 #include <thread>
 
 using platform::Color;
+using platform::Rect;
 using testing::IsEmpty;
 
 TEST(DrawingHelpers, ABufferIsReplacedAndClearedByEachCreate) {
@@ -34,7 +36,7 @@ TEST(DrawingHelpers, ATextContextLeavesTheTargetAsItWas) {
 }
 
 // A line only as wide as its area is drawn whole; one a pixel wider ends on an ellipsis, with no blank
-// before it.
+// before it, however many stood there.
 TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
     class TextRecorder : public CDC {
     public:
@@ -48,7 +50,7 @@ TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
     ASSERT_TRUE(platform::OpenFonts());
     constexpr painting::TextForm kForm{18};
     const platform::Font font = painting::FontOf(kForm);
-    const std::u16string line = u"01 새벽";
+    const std::u16string line = u"01  새벽";
     const int whole = platform::MeasureText(font, line);
     const int ellipsis = platform::MeasureText(font, u"…");
 
@@ -57,12 +59,64 @@ TEST(DrawingHelpers, AnAbridgedTextIsCutOnlyWhenWiderThanItsArea) {
         {whole, Eq(line)},
         {whole - 1, testing::Truly([](const std::u16string& text) { return text.ends_with(u"…"); })},
         {platform::MeasureText(font, u"01 ") + ellipsis, Eq(std::u16string{u"01…"})},
+        {platform::MeasureText(font, u"01  ") + ellipsis, Eq(std::u16string{u"01…"})},
     };
     for (const auto& [width, drawn] : kCases) {
         platform::Surface surface{{100, 30}};
         TextRecorder dc{surface};
         painting::DrawAbridgedText(dc, kForm, {0, 0, width, 30}, line);
         EXPECT_THAT(dc.texts, testing::ElementsAre(drawn)) << "in " << width << " of " << whole;
+    }
+}
+
+// Cut through, the last 노 of a long name showed only its left stroke, which reads as ㄴ. Each kind of
+// list title keeps as many whole characters as leave room for an ellipsis in its place: the page title of
+// the radio and phone lists, the title of an empty folder, and the title beside a page counter.
+TEST(ListTitles, ATitleTooLongForItsPlaceEndsOnWholeCharactersAndAnEllipsis) {
+    ASSERT_TRUE(platform::OpenFonts());
+    const platform::Font font{u"Arial", 18};
+    const int glyph = platform::MeasureText(font, u"노");
+    const int ellipsis = platform::MeasureText(font, u"…");
+    const std::u16string name(40, u'노');
+    constexpr Rect kPageTitle{182, 144, 215, 18};
+    constexpr Rect kListTitle{212, 144, 339, 18};
+    // The counter's text ends at 614, and the title ends ten pixels before it begins.
+    const Rect besideCounter{212, 144, 614 - platform::MeasureText(font, u"1234/5678") - 10 - 212, 18};
+    ASSERT_LT(besideCounter.width, kListTitle.width) << "a counter that reaches into the title's place";
+
+    struct Case {
+        const char* name;
+        int mode;
+        int page;
+        int lines;
+        Rect place;
+    };
+    const Case cases[] = {
+        {"radio stations", AUDIO_MODE_RADIO_LIST, PAGE_422_RADIO_LIST, 2, kPageTitle},
+        {"recent calls", AUDIO_MODE_CALL_HISTORY, PAGE_422_CALL_HISTORY, 2, kPageTitle},
+        {"phonebook", AUDIO_MODE_PHONEBOOK, PAGE_422_PHONEBOOK, 2, kPageTitle},
+        {"a contact", AUDIO_MODE_CONTACT, PAGE_422_CONTACT, 2, kPageTitle},
+        {"an empty CD", AUDIO_MODE_CD_LIST, PAGE_422_CD_LIST, 1, kListTitle},
+        {"an empty MP3 folder", AUDIO_MODE_MP3_LIST, PAGE_422_MP3_LIST, 1, kListTitle},
+        {"an empty MP3 folder of folders", AUDIO_MODE_MP3_LIST2, PAGE_422_MP3_LIST2, 1, kListTitle},
+        {"an empty USB folder", AUDIO_MODE_USB_LIST, PAGE_422_USB_LIST, 1, kListTitle},
+        {"an empty USB folder of folders", AUDIO_MODE_USB_LIST2, PAGE_422_USB_LIST2, 1, kListTitle},
+        {"an empty My Music list", AUDIO_MODE_MYMUSIC_LIST, PAGE_422_MYMUSIC_LIST, 1, kListTitle},
+        {"an empty iPod list", AUDIO_MODE_IPOD_LIST, PAGE_422_IPOD_LIST, 1, kListTitle},
+        {"a USB folder", AUDIO_MODE_USB_LIST, PAGE_422_USB_LIST, 2, besideCounter},
+        {"the My Music edit list", AUDIO_MODE_MYMUSIC_EDIT, PAGE_422_MYMUSIC_EDIT, 2, besideCounter},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ReadyScreen screen;
+        screen.Show(row.mode);
+        screen.status.listPosition = 1234;
+        screen.status.listCount = 5678;
+        screen.Fill422(row.page, {name, u"010"}).m_nLineCount = row.lines;
+        const std::u16string fitted(std::u16string((row.place.width - ellipsis) / glyph, u'노') + u"…");
+        ExpectPainted(screen, {platform::ToUtf8(platform::Format(u"'%s' 18 FFCC00 left %d,%d,%d,%d", fitted,
+                                                                 row.place.x, row.place.y, row.place.width,
+                                                                 row.place.height))});
     }
 }
 

@@ -26,7 +26,8 @@ constexpr Rect OnScreen(const Rect& onCanvas) {
 constexpr Rect kOutsideCells[]{OnScreen({24, 381, 13, 19}), OnScreen({37, 381, 13, 19}),
                                OnScreen({50, 381, 13, 19})};
 constexpr Rect kOutsideUnit = OnScreen({67, 381, 20, 19});
-constexpr Rect kListHeader = OnScreen({212, 144, 402, 18}); ///< the title's place and the counter's
+constexpr Rect kListHeader = OnScreen({212, 144, 402, 18});    ///< the title's place and the counter's
+constexpr Rect kRightOfCounter = OnScreen({614, 144, 54, 18}); ///< up to the panel's right edge
 /// Between a list title and its counter, at the least.
 constexpr int kTitleGap = 10;
 
@@ -248,6 +249,9 @@ TEST_F(WireToPixels, ACounterWiderThanItsBoxIsWholeAndTheTitleGivesWay) {
     ASSERT_GT(counter, 0u);
     const int first = runs[counter].first;
     EXPECT_GE(runs.back().second, kListHeader.width - 3) << "the counter keeps its right edge";
+    EXPECT_TRUE(std::ranges::none_of(InkedColumns(kRightOfCounter, kListPagePanel, kListPagePanelAt),
+                                     std::identity{}))
+        << "and grows no further to the right";
     EXPECT_TRUE(SameColumns(fitting, fittingFirst, ink, first, fittingWidth))
         << "and begins as 10000/1 does, with the whole 1";
     EXPECT_TRUE(EndsWithDots(ink, std::span{runs.data(), counter})) << "the title gives way";
