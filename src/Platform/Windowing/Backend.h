@@ -17,7 +17,8 @@ struct BackendEvent {
         TouchUp,
         Posted,
         Sent,
-        Quit, ///< the program was told to end, or has lost its display
+        Quit, ///< the program was told to end
+        Lost, ///< the window system has gone
     };
 
     Kind kind;
