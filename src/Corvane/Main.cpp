@@ -6,13 +6,25 @@
 
 #include <cstdlib>
 
+namespace {
+
+/// What DISPLAY names, in quotes; nothing when it is unset or empty.
+std::optional<std::u16string> QuotedDisplay() {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        return std::nullopt;
+    return u"\"" + platform::FromUtf8(name) + u"\"";
+}
+
+} // namespace
+
 int main() {
     const std::unique_ptr<platform::Backend> display = platform::X11Backend::Connect();
     if (!display) {
-        const char* name = std::getenv("DISPLAY");
+        const std::optional<std::u16string> name = QuotedDisplay();
         platform::DebugPrint(
-            name && *name ? u"Corvane: cannot open the display \"" + platform::FromUtf8(name) + u"\".\n"
-                          : std::u16string{u"Corvane: cannot open the display: DISPLAY is not set.\n"});
+            name ? u"Corvane: cannot open the display " + *name + u".\n"
+                 : std::u16string{u"Corvane: cannot open the display: DISPLAY is not set.\n"});
         return 1;
     }
     platform::ShowTraceLocations();
@@ -22,5 +34,9 @@ int main() {
 
     platform::MessageLoop loop{*display};
     theApp.InitInstance();
+    if (loop.HasLostTheWindowSystem()) {
+        platform::DebugPrint(u"Corvane: lost the display " + QuotedDisplay().value_or(u"") + u".\n");
+        return 1;
+    }
     return 0;
 }

@@ -137,6 +137,29 @@ TEST_F(Overlay, StartsHiddenAndObeysTheNavigation) {
     EXPECT_EQ(Frame(), kHidden);
 }
 
+// Each hide tells the navigation, and waits for its answer while it answers.
+TEST_F(Overlay, ANavigationThatHangsHoldsUpOneHideNotEach) {
+    const platform::WindowId navigation = backend.FindWindow(u"Zuli");
+    backend.SetAnswer(navigation, std::nullopt);
+    Post(kHide);
+    Advance(500ms);
+    for (int hide = 0; hide < 10; ++hide)
+        Post(kHide);
+    Post(kShowClimateBar);
+    EXPECT_EQ(Frame(), kBottomBar);
+    EXPECT_EQ(std::ranges::count(TakeNaviMessages(), kCopyData), 13);
+
+    // Once it has answered, late, it is waited for again.
+    backend.SetAnswer(navigation, 0);
+    Post(kHide);
+    backend.SetAnswer(navigation, std::nullopt);
+    Post(kHide);
+    Post(kShowClimateBar);
+    EXPECT_EQ(Frame(), kHidden);
+    Advance(500ms);
+    EXPECT_EQ(Frame(), kBottomBar);
+}
+
 TEST_F(Overlay, OnlyTheExpectedModuleOpensTheGate) {
     for (const modulesim::Identity other : {modulesim::Identity{.letter = 'C'}, {.vehicle = 18}}) {
         Identify(other);

@@ -106,6 +106,30 @@ TEST_F(BadInput, ThereIsNoDisplayAndTheProgramSaysWhichInOneLine) {
     }
 }
 
+TEST_F(BadInput, TheDisplayIsLostAndTheProgramSaysWhichInOneLine) {
+    const std::string lost = "Corvane: lost the display \"" + car.environment.at("DISPLAY") + "\".\n";
+    const std::function<int()> orders[] = {
+        [&] { return car.Stop(SIGTERM); },
+        [&] { return car.Stop(SIGINT); },
+        [&] {
+            car.Post(navisim::kQuit);
+            return car.AwaitExit();
+        },
+    };
+    for (const auto& order : orders) {
+        car.Start();
+        EXPECT_EQ(order(), 0) << car.Trace();
+    }
+    EXPECT_THAT(car.Trace(), Not(HasSubstr("lost the display")));
+
+    car.Start();
+    car.navigation.reset();
+    car.StopScreen();
+    EXPECT_EQ(car.AwaitExit(), 1) << car.Trace();
+    EXPECT_THAT(car.Trace(), HasSubstr(lost));
+    EXPECT_EQ(Count(car.Trace(), "lost the display"), 1) << car.Trace();
+}
+
 TEST_F(BadInput, GarbageSettingsReadAsZero) {
     car.programFolder.Write("Corvane.cfg", "\xFF\xFE junk\n" + std::string(5000, 'x'));
     car.Start();

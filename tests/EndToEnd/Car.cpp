@@ -55,6 +55,10 @@ VirtualScreen::VirtualScreen(const support::TempFolder& folder)
 }
 
 VirtualScreen::~VirtualScreen() {
+    Stop();
+}
+
+void VirtualScreen::Stop() {
     // Asked first, so that it removes its socket.
     m_server.Signal(SIGTERM);
     Eventually([this] { return m_server.Status().has_value(); }, Doze);

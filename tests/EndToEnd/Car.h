@@ -24,6 +24,8 @@ public:
     ~VirtualScreen();
 
     const std::string& Display() const { return m_display; }
+    /// The server goes, and with it every client's connection.
+    void Stop();
 
 private:
     Process m_server;
@@ -77,6 +79,8 @@ public:
     xcb_window_t Overlay();
     /// A client that is not the navigation program.
     navisim::Client& Probe() { return m_probe; }
+    /// As when the X server ends or crashes. There is no screen after it.
+    void StopScreen() { m_screen.Stop(); }
     std::string Trace() const { return m_scratch.Read("trace").value_or(""); }
 
     support::TempFolder programFolder;

@@ -17,7 +17,8 @@ struct BackendEvent {
         TouchUp,
         Posted,
         Sent,
-        Quit, ///< the program was told to end, or has lost its display
+        Quit, ///< the program was told to end
+        Lost, ///< the window system has gone
     };
 
     Kind kind;
@@ -54,7 +55,8 @@ public:
     virtual std::optional<std::u16string> Title(WindowId window) = 0;
     virtual std::optional<int> ProcessId(WindowId window) = 0;
     virtual void Post(WindowId window, const Message& message) = 0;
-    /// Events that arrive meanwhile are kept for NextEvent.
+    /// Events that arrive meanwhile are kept for NextEvent. A window that has let a send go unanswered
+    /// is not waited for until it answers again (see HungWindows).
     virtual std::optional<std::int32_t> Send(WindowId window, const Message& message) = 0;
     virtual void Reply(const BackendEvent& sent, std::int32_t result) = 0;
 

@@ -38,6 +38,19 @@ WindowId MemoryBackend::AddForeignWindow(std::u16string_view title, int processI
     return m_lastWindow;
 }
 
+void MemoryBackend::SetAnswer(WindowId foreign, std::optional<std::int32_t> answer) {
+    With(*this, foreign, [&](Record& record) {
+        record.answer = answer;
+        if (!answer)
+            return;
+        for (const std::uint32_t serial : std::exchange(record.unanswered, {})) {
+            m_sentAnswers[serial] = *answer;
+            m_answeredLate.push_back(serial);
+        }
+        m_answerCame.Set();
+    });
+}
+
 std::vector<MemoryBackend::Received> MemoryBackend::TakeReceived(WindowId foreign) {
     return With(*this, foreign, [](Record& record) { return std::exchange(record.received, {}); });
 }
@@ -172,10 +185,13 @@ void MemoryBackend::Post(WindowId window, const Message& message) {
 }
 
 std::optional<std::int32_t> MemoryBackend::Send(WindowId window, const Message& message) {
-    return With(*this, window, [&](Record& record) {
-        record.received.push_back({message, true});
-        return std::optional<std::int32_t>{0};
-    });
+    const std::uint32_t serial = [this] {
+        const std::lock_guard lock{m_mutex};
+        return ++m_lastSerial;
+    }();
+    return m_hung.Send(
+        window, serial, [&] { return Deliver(window, message, serial); },
+        [&] { return AwaitAnswer(serial); });
 }
 
 void MemoryBackend::Reply(const BackendEvent& sent, std::int32_t result) {
@@ -221,6 +237,43 @@ void MemoryBackend::Touch(Kind kind, Point point) {
 void MemoryBackend::Queue(const BackendEvent& event) {
     m_events.push_back(event);
     Wake();
+}
+
+bool MemoryBackend::Deliver(WindowId window, const Message& message, std::uint32_t serial) {
+    m_answerCame.Reset();
+    {
+        // As on a wire, the late answers come ahead of the answer to what is sent after them.
+        const std::lock_guard lock{m_mutex};
+        for (const std::uint32_t late : std::exchange(m_answeredLate, {})) {
+            m_sentAnswers.erase(late);
+            m_hung.Answered(late);
+        }
+    }
+    return With(*this, window, [&](Record& record) {
+        record.received.push_back({message, true});
+        if (record.answer)
+            m_sentAnswers[serial] = *record.answer;
+        else
+            record.unanswered.push_back(serial);
+        return true;
+    });
+}
+
+std::optional<std::int32_t> MemoryBackend::AwaitAnswer(std::uint32_t serial) {
+    if (const auto answer = TakeAnswer(serial))
+        return answer;
+    m_answerCame.Wait(kSendTimeout);
+    return TakeAnswer(serial);
+}
+
+std::optional<std::int32_t> MemoryBackend::TakeAnswer(std::uint32_t serial) {
+    const std::lock_guard lock{m_mutex};
+    const auto found = m_sentAnswers.find(serial);
+    if (found == m_sentAnswers.end())
+        return std::nullopt;
+    const std::int32_t answer = found->second;
+    m_sentAnswers.erase(found);
+    return answer;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Windowing/Backend.h"
+#include "Platform/Windowing/HungWindows.h"
 
 #include <deque>
 #include <list>
@@ -30,6 +31,9 @@ public:
     // Other programs
     /// A hidden, empty window that records its messages and answers 0. DestroyWindow takes it away.
     WindowId AddForeignWindow(std::u16string_view title, int processId);
+    /// How the window answers what it is sent from now on; with no answer it hangs. One that answers again
+    /// answers, late, what it was sent meanwhile.
+    void SetAnswer(WindowId foreign, std::optional<std::int32_t> answer);
     /// What the window got since the last call.
     std::vector<Received> TakeReceived(WindowId foreign);
     void InjectPost(WindowId window, const Message& message);
@@ -80,6 +84,8 @@ private:
         int timesShown = 0;
         bool foreign = false;
         std::vector<Received> received{};
+        std::optional<std::int32_t> answer = 0;
+        std::vector<std::uint32_t> unanswered{}; ///< the serials of the sends that it holds
     };
 
     /// Under the lock, gives the window's record to `use`. Without such a window the result is empty.
@@ -89,6 +95,10 @@ private:
     const Record* WindowAt(Point point) const;
     void Touch(BackendEvent::Kind kind, Point point);
     void Queue(const BackendEvent& event);
+    /// False when the window is gone.
+    bool Deliver(WindowId window, const Message& message, std::uint32_t serial);
+    std::optional<std::int32_t> AwaitAnswer(std::uint32_t serial);
+    std::optional<std::int32_t> TakeAnswer(std::uint32_t serial);
 
     mutable std::mutex m_mutex;
     std::list<Record> m_windows; ///< from back to front
@@ -98,6 +108,12 @@ private:
     WindowId m_touched = kNoWindow;
     std::uint32_t m_lastSerial = 0;
     Event m_wake;
+
+    // Sends to other programs' windows
+    std::map<std::uint32_t, std::int32_t> m_sentAnswers; ///< by serial, until they are taken
+    std::vector<std::uint32_t> m_answeredLate;           ///< serials, for m_hung to hear of
+    Event m_answerCame;
+    HungWindows m_hung; ///< for the UI thread
 };
 
 } // namespace platform

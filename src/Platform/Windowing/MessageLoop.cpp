@@ -98,6 +98,10 @@ bool MessageLoop::CollectEvents() {
         case Kind::TouchDown:
         case Kind::TouchUp: m_input.push_back(*event); break;
         case Kind::Quit: Quit(); break;
+        case Kind::Lost:
+            m_lost = m_lost || !m_quitting;
+            Quit();
+            break;
         }
     }
     return true;

@@ -42,6 +42,9 @@ public:
     /// Our open window with that id, or null.
     Window* FindWindow(WindowId id) const;
 
+    /// Whether the loop quit because the window system had gone, rather than because it was told to.
+    bool HasLostTheWindowSystem() const { return m_lost; }
+
 private:
     friend class Dialog;
     friend class TopLevelWindow;
@@ -94,6 +97,7 @@ private:
     std::deque<BackendEvent> m_input;
     Tick m_lastPaint;
     bool m_quitting = false;
+    bool m_lost = false;
 
     std::mutex m_postedMutex;
     std::deque<Posted> m_posted;

@@ -70,8 +70,10 @@ std::optional<BackendEvent> X11Connection::NextEvent() {
     // Nothing is left to read, so writing takes nothing in.
     if (dry)
         WriteAnswers();
-    if (g_quitSignalled.exchange(false) || IsLost())
+    if (g_quitSignalled.exchange(false))
         return BackendEvent{Kind::Quit};
+    if (IsLost())
+        return BackendEvent{Kind::Lost};
     if (m_events.empty())
         return std::nullopt;
     const BackendEvent event = m_events.front();

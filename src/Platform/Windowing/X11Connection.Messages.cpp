@@ -77,18 +77,23 @@ void X11Connection::Post(WindowId window, const Message& message) {
 std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& message) {
     const Tick start = TickCount();
     m_answer.reset();
-    if (!Deliver(window, m_send,
-                 {message.id, Word(message.wParam), Word(message.lParam), m_replyWindow, ++m_serial}))
-        return std::nullopt;
-
-    while (!m_answer && !IsLost()) {
-        const Milliseconds left = kSendTimeout - Milliseconds{TickCount() - start};
-        if (left <= Milliseconds::zero())
-            break;
-        if (!ReadEvent())
-            WaitForServer(left);
-    }
-    return m_answer;
+    const std::uint32_t serial = ++m_serial;
+    // The round trip that checks the delivery takes in what came before it, a late answer among them.
+    const auto deliver = [&] {
+        return Deliver(window, m_send,
+                       {message.id, Word(message.wParam), Word(message.lParam), m_replyWindow, serial});
+    };
+    const auto await = [&] {
+        while (!m_answer && !IsLost()) {
+            const Milliseconds left = kSendTimeout - Milliseconds{TickCount() - start};
+            if (left <= Milliseconds::zero())
+                break;
+            if (!ReadEvent())
+                WaitForServer(left);
+        }
+        return m_answer;
+    };
+    return m_hung.Send(window, serial, deliver, await);
 }
 
 // An answer costs no round trip: one to a window that has gone comes back as an error, which is ignored.
@@ -181,8 +186,10 @@ void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
             m_events.push_back(received);
         else if (sent)
             QueueAnswer(received, 0); // the answer with nothing to say, so that the sender need not wait
-    } else if (event.type == m_reply && data[0] == m_serial) {
-        m_answer = Number(data[1]);
+    } else if (event.type == m_reply) {
+        if (data[0] == m_serial)
+            m_answer = Number(data[1]);
+        m_hung.Answered(data[0]);
     }
 }
 

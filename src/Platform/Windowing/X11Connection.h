@@ -2,6 +2,7 @@
 
 #include "Platform/Windowing/Backend.h"
 #include "Platform/Windowing/ForeignBound.h"
+#include "Platform/Windowing/HungWindows.h"
 
 #include <xcb/xcb.h>
 
@@ -146,6 +147,7 @@ private:
     std::vector<std::uint32_t> m_band; ///< rows on their way to the server
     std::uint32_t m_serial = 0;        ///< of the latest message sent
     std::optional<std::int32_t> m_answer;
+    HungWindows m_hung;
     bool m_toldOfUnanswered = false;
     int m_eventsSinceAnswers = 0;
     std::array<struct sigaction, 3> m_previousActions{};

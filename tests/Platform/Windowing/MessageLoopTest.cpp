@@ -180,6 +180,30 @@ TEST_F(Loop, MessagesReachOurOwnWindowAndOtherPrograms) {
     EXPECT_THAT(backend.TakeReceived(other), ElementsAre(Received{{2}, true}, Received{{3}, false}));
 }
 
+TEST_F(Loop, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
+    const WindowId hung = backend.AddForeignWindow(u"Hung", 42);
+    backend.SetAnswer(backend.AddForeignWindow(u"Answering", 43), 5);
+    backend.SetAnswer(hung, std::nullopt);
+    using Outcome = std::pair<std::optional<std::int32_t>, Tick>; // the answer, and how long it took
+    const auto send = [](std::u16string_view to, MessageId id) {
+        const Tick start = TickCount();
+        const std::optional<std::int32_t> answer = TopLevelWindow::Find(to)->Send({id});
+        return Outcome{answer, TickCount() - start};
+    };
+
+    EXPECT_EQ(send(u"Hung", 1), Outcome(std::nullopt, 500));
+    for (MessageId id = 2; id <= 11; ++id)
+        EXPECT_EQ(send(u"Hung", id), Outcome(0, 0)) << id;
+    EXPECT_EQ(send(u"Answering", 12), Outcome(5, 0));
+    // It answers, late, all that it was sent, and is waited for again.
+    backend.SetAnswer(hung, 7);
+    EXPECT_EQ(send(u"Hung", 13), Outcome(7, 0));
+    backend.SetAnswer(hung, std::nullopt);
+    EXPECT_EQ(send(u"Hung", 14), Outcome(std::nullopt, 500));
+    EXPECT_EQ(send(u"Hung", 15), Outcome(0, 0));
+    EXPECT_EQ(backend.TakeReceived(hung).size(), 14U);
+}
+
 TEST(RegisterMessage, GivesEachNameANumberOfItsOwn) {
     const MessageId first = RegisterMessage(u"first");
     EXPECT_GE(first, 0xC000U);

@@ -168,8 +168,9 @@ TEST_F(X11, PostsAndSendsToAFramedWindowAndKeepsWhatArrivesMeanwhile) {
     other.Post({5, -1, 2});
     EXPECT_EQ(peer.Hear("_VELT_POST"), (Words{5, 0xFFFFFFFF, 2}));
 
-    // Unanswered at first: the late answer must not be taken for the next one.
-    EXPECT_EQ(other.Send({6}), std::nullopt);
+    // Another window lets a send go unanswered: its late answer must not be taken for the next one.
+    peer.CreateTakingPart("Silent", 4343);
+    EXPECT_EQ(TopLevelWindow::Find(u"Silent")->Send({6}), std::nullopt);
     const Words late = peer.Hear("_VELT_SEND");
     auto answering = std::async(std::launch::async, [&] {
         const Words sent = peer.Hear("_VELT_SEND");
@@ -253,6 +254,40 @@ TEST_P(X11Quit, EndsTheModalDialogsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SignalOrLostDisplay, X11Quit, testing::Values(SIGTERM, SIGINT, 0));
+
+// A program that hangs ------------------------------------------------------------------------------
+
+/// Answers the next send that the peer hears, on a thread of its own.
+std::future<void> AnswerNextSend(Peer& peer, std::uint32_t result) {
+    return std::async(std::launch::async, [&peer, result] {
+        const Words sent = peer.Hear("_VELT_SEND");
+        peer.Say(sent[3], "_VELT_REPLY", {sent[4], result});
+    });
+}
+
+// Each send that waited in vain would give nothing; one that is not waited for gives 0 at once.
+TEST_F(X11, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
+    Open();
+    peer.CreateTakingPart("Hung", 1);
+    peer.CreateTakingPart("Answering", 2);
+    const TopLevelWindow hung = TopLevelWindow::Find(u"Hung").value();
+
+    EXPECT_EQ(hung.Send({1}), std::nullopt);
+    const Words first = peer.Hear("_VELT_SEND");
+    for (std::uint32_t id = 2; id <= 11; ++id) {
+        EXPECT_EQ(hung.Send({id}), 0);
+        EXPECT_EQ(peer.Hear("_VELT_SEND")[0], id);
+    }
+    std::future<void> answering = AnswerNextSend(peer, 5);
+    EXPECT_EQ(TopLevelWindow::Find(u"Answering")->Send({12}), 5);
+    answering.get();
+
+    // A late answer shows that it answers again.
+    peer.Say(first[3], "_VELT_REPLY", {first[4], 0});
+    answering = AnswerNextSend(peer, 7);
+    EXPECT_EQ(hung.Send({13}), 7);
+    answering.get();
+}
 
 } // namespace
 } // namespace platform

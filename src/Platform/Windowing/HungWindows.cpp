@@ -1,0 +1,19 @@
+#include "Platform/Windowing/HungWindows.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void HungWindows::Answered(std::uint32_t serial) {
+    std::erase_if(m_awaited,
+                  [serial](const auto& hung) { return std::ranges::count(hung.second, serial) != 0; });
+}
+
+void HungWindows::Expect(WindowId window, std::uint32_t serial) {
+    std::deque<std::uint32_t>& sends = m_awaited[window];
+    sends.push_back(serial);
+    if (sends.size() > kSendsKept)
+        sends.pop_front();
+}
+
+} // namespace platform
