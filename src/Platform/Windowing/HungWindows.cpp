@@ -10,6 +10,8 @@ void HungWindows::Answered(std::uint32_t serial) {
 }
 
 void HungWindows::Expect(WindowId window, std::uint32_t serial) {
+    if (!IsHung(window) && m_awaited.size() >= kWindowsKept)
+        m_awaited.erase(m_awaited.begin());
     std::deque<std::uint32_t>& sends = m_awaited[window];
     sends.push_back(serial);
     if (sends.size() > kSendsKept)

@@ -37,9 +37,13 @@ public:
     /// An answer came to the send with that serial.
     void Answered(std::uint32_t serial);
 
+    std::size_t HungCount() const { return m_awaited.size(); }
+
 private:
     /// A program that wakes answers all that it was sent, so the latest sends are enough to hear it.
     static constexpr std::size_t kSendsKept = 16;
+    /// Windows come and go, and one forgotten costs at most one more wait.
+    static constexpr std::size_t kWindowsKept = 64;
 
     bool IsHung(WindowId window) const { return m_awaited.contains(window); }
     void Expect(WindowId window, std::uint32_t serial);

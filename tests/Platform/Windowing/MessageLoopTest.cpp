@@ -213,3 +213,24 @@ TEST(RegisterMessage, GivesEachNameANumberOfItsOwn) {
 
 } // namespace
 } // namespace platform
+
+// A program that makes window after window and answers none must not make the sender remember them all.
+TEST(HungWindows, RemembersABoundedNumberOfWindowsAndTheLatestAmongThem) {
+    platform::HungWindows hung;
+    const auto unanswered = [] { return std::optional<std::int32_t>{}; };
+    const auto delivered = [] { return true; };
+    std::uint32_t serial = 0;
+    for (platform::WindowId window = 1; window <= 1000; ++window)
+        EXPECT_EQ(hung.Send(window, ++serial, delivered, unanswered), std::nullopt);
+    EXPECT_LE(hung.HungCount(), 64U);
+
+    bool waited = false;
+    const auto answering = [&waited] {
+        waited = true;
+        return std::optional<std::int32_t>{3};
+    };
+    EXPECT_EQ(hung.Send(1000, ++serial, delivered, answering), 0) << "the latest is still known to hang";
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(hung.Send(1, ++serial, delivered, answering), 3) << "one forgotten is waited for once more";
+    EXPECT_TRUE(waited);
+}
