@@ -86,7 +86,7 @@ public:
     int GetModuleVehicleIndex() const { return m_nModuleVehicle; }
 
     // CorvaneDlg.Firmware.cpp
-    /// The newest readable image for this module's model directly in `folder`.
+    /// The newest readable, non-empty image for this module's model directly in `folder`.
     bool FindFirmwareImage(std::u16string_view folder, std::u16string& imagePath) const;
     /// The newest for this module on all the removable stores; of one version, the earliest store's.
     std::optional<std::u16string> FindImageOnStores() const;

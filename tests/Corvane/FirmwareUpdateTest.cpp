@@ -363,6 +363,22 @@ TEST_F(SystemDialog, TakesTheNewestImageOverAllTheStores) {
     EXPECT_EQ(older.Read(kImage), kContents);
 }
 
+// An empty file is no image, however new its name; an image whose name holds no version is one.
+TEST_F(SystemDialog, DownloadsAnImageWithoutAVersionButNoEmptyFile) {
+    store.Write(kImage, kContents);
+    store.Write(kNewerImage, "");
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+    EXPECT_FALSE(store.Read(kImage));
+    EXPECT_TRUE(LinkReopens());
+
+    store.Write("QV01-CAN-A-latest.bin", kNewerContents);
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
+    EXPECT_THAT(ListFolder(store.ProductPath()), ElementsAre(platform::FromUtf8(kNewerImage)));
+    EXPECT_TRUE(LinkReopens());
+}
+
 // While the module restarts, the dialog does not answer; what the driver taps meanwhile is lost.
 TEST_F(SystemDialog, IsDeadToTouchesUntilTheModuleHasRestarted) {
     constexpr platform::Rect kFull{0, -48, 800, 528};
