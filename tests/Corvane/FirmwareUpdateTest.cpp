@@ -215,6 +215,34 @@ TEST_F(StartWithMarker, ShowsTheFullScreenAndKeepsItUpWhateverIsTouched) {
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
 }
 
+// A module may name itself another model for a moment. The popup is for the module that the image is for.
+TEST_F(StartWithMarker, AnotherModelIsAskedNothingAndTheNextRightOneIsAskedAgain) {
+    constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kImage, kContents);
+    store.Write(kMarker, "");
+    Start();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round); // first before the popup is up, then over it
+        Identify({.letter = 'B'});
+        EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup() || g_drawMain.GetFwUpdateOfferPopup());
+        Advance(150ms);
+        Identify();
+        EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+    }
+    Advance(10s);
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_TRUE(store.Read(kMarker));
+
+    // Left alone with another model, the full screen hides by itself; the right one brings it back.
+    Identify({.letter = 'B'});
+    Advance(10s);
+    EXPECT_EQ(Frame(), platform::Rect{});
+    Identify();
+    Advance(10s);
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+}
+
 /// Starts of the program over one card, each ended before any update.
 class Restarts : public testing::Test {
 protected:
@@ -249,26 +277,29 @@ TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
     card.Write(kMarker, "");
     EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
     EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
-    // Another module, with images of its own.
-    EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, false}));
-    EXPECT_EQ(card.Read(kImage), kContents);
+    // A model that has no image on the card is asked nothing, and the update waits for its module.
+    EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, true}));
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    std::filesystem::remove(card.Path() / kImage);
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, false, true}));
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, false, true}));
 
     const struct {
         const char* name;
-        std::function<void()> change;
+        const char* image;
         modulesim::Identity identity;
     } ends[] = {
-        {"the image is gone", [&] { std::filesystem::remove(card.Path() / kImage); }, {}},
-        {"the module runs it already", [] {}, {.version = 12}},
-        {"the module runs a later one", [] {}, {.version = 13}},
+        {"the module runs it already", kImage, {.version = 12}},
+        {"the module runs a later one", kImage, {.version = 13}},
+        {"another model, with an image of its own that it runs", "QV01-CAN-B-V10.bin", {.letter = 'B'}},
     };
     for (const auto& end : ends) {
         SCOPED_TRACE(end.name);
-        card.Write(kImage, kContents);
+        card.Write(end.image, kContents);
         card.Write(kMarker, "");
-        end.change();
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{true, false, false}));
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{false, false, false}));
+        EXPECT_EQ(card.Read(end.image), kContents);
     }
 }
 
