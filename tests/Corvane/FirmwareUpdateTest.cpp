@@ -410,6 +410,87 @@ TEST_F(SystemDialog, DownloadsAnImageWithoutAVersionButNoEmptyFile) {
     EXPECT_TRUE(LinkReopens());
 }
 
+// After a download, the image that the module got goes with the marker beside it, and nothing else does:
+// not a file put in its place, nor the files of a card put in in its stead, nor a marker on another store.
+TEST_F(SystemDialog, DeletesOnlyTheImageSentAndTheMarkerOnItsStore) {
+    struct Cards {
+        support::TempFolder first;
+        support::TempFolder second;
+        support::TempFolder drawer; ///< where a card that is taken out goes
+
+        void TakeOut(const support::TempFolder& card) const {
+            std::filesystem::rename(card.Path(), drawer.Path() / card.Path().filename());
+        }
+    };
+    const auto onFirst = [](const Cards& cards) {
+        cards.first.Write(kImage, kContents);
+        cards.first.Write(kMarker, "");
+    };
+    const auto newerFilesStay = [](const Cards& cards) {
+        EXPECT_EQ(cards.first.Read(kImage), kNewerContents);
+        EXPECT_TRUE(cards.first.Read(kMarker));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const Cards&)> layOut;
+        std::function<void(const Cards&)> meanwhile;
+        std::function<void(const Cards&)> check;
+    } cases[] = {
+        {"an image put in place of the one being sent", onFirst,
+         [](const Cards& cards) {
+             cards.first.Write("replacement", kNewerContents);
+             std::filesystem::rename(cards.first.Path() / "replacement", cards.first.Path() / kImage);
+         },
+         newerFilesStay},
+        {"the card swapped for one with files of its own", onFirst,
+         [](const Cards& cards) {
+             cards.TakeOut(cards.first);
+             std::filesystem::create_directory(cards.first.Path());
+             cards.first.Write(kImage, kNewerContents);
+             cards.first.Write(kMarker, "");
+         },
+         newerFilesStay},
+        {"the card taken out, so that another store is the first",
+         [&](const Cards& cards) {
+             onFirst(cards);
+             cards.second.Write(kMarker, "");
+         },
+         [](const Cards& cards) { cards.TakeOut(cards.first); },
+         [](const Cards& cards) { EXPECT_TRUE(cards.second.Read(kMarker)); }},
+        {"the image from the second store",
+         [](const Cards& cards) {
+             cards.first.Write(kMarker, "");
+             cards.second.Write(kImage, kContents);
+             cards.second.Write(kMarker, "");
+         },
+         [](const Cards&) {},
+         [](const Cards& cards) {
+             EXPECT_TRUE(cards.first.Read(kMarker));
+             EXPECT_THAT(ListFolder(cards.second.ProductPath()), IsEmpty());
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Cards cards;
+        each.layOut(cards);
+        const support::ScopedSetting stores{"VELT_STORES",
+                                            cards.first.Path().string() + ":" + cards.second.Path().string()};
+        bool changed = false;
+        // Once the first request has come, the image is open.
+        Download([&] {
+            if (!changed && !module.TakeReceived().empty()) {
+                each.meanwhile(cards);
+                changed = true;
+            }
+        });
+        EXPECT_EQ(dialog->GetItemText(kStatusText),
+                  u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+        EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+        each.check(cards);
+        EXPECT_TRUE(LinkReopens());
+    }
+}
+
 // While the module restarts, the dialog does not answer; what the driver taps meanwhile is lost.
 TEST_F(SystemDialog, IsDeadToTouchesUntilTheModuleHasRestarted) {
     constexpr platform::Rect kFull{0, -48, 800, 528};
