@@ -28,25 +28,47 @@ void CCorvaneDlg::FindPendingMarker() {
         m_bDownloadPending = IsFileReadable(JoinPath(volumes.front(), kMarkerFileName));
 }
 
-bool CCorvaneDlg::HasUpdateOnStores() const {
+// A pending update is for the module whose model has an image on a store: it is asked for while that image
+// is newer than what the module runs, and is over once it is not. A module of another model, such as one
+// that names itself wrongly for a moment, is asked nothing and ends nothing. False once it is over.
+bool CCorvaneDlg::FollowPendingDownload() {
     const std::optional<std::u16string> image = FindImageOnStores();
-    return image && IsImageNewer(*image, m_strModuleVersion);
+    if (image && !IsImageNewer(*image, m_strModuleVersion)) {
+        EndPendingDownload();
+        return false;
+    }
+    const bool wasHeld = IsHeldForUpdate();
+    m_bPendingForOtherModule = !image;
+    if (image) {
+        if (!wasHeld)
+            ShowFullOverlay(); // held up again, as at the start
+        g_drawMain.SetFwUpdateRequiredPopup(true);
+    } else if (wasHeld) {
+        ReleaseFullScreen();
+    }
+    return true;
 }
 
-// Once it is known which module this is, a pending update without an image newer than what the module runs
-// is over: the card was changed, or the module was updated by a run that could not clean up.
-void CCorvaneDlg::EndStalePendingDownload() {
+// The module has the update, or the card was changed for one with an older image, or the module was
+// updated by a run that could not clean up.
+void CCorvaneDlg::EndPendingDownload() {
+    const bool wasHeld = IsHeldForUpdate();
     m_bDownloadPending = false;
     if (const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia); !volumes.empty())
         platform::DeleteFile(JoinPath(volumes.front(), kMarkerFileName));
+    if (wasHeld)
+        ReleaseFullScreen();
+}
+
+// The full screen was held up for the popup alone.
+void CCorvaneDlg::ReleaseFullScreen() {
     CloseUpdateRequiredPopup();
-    // The full screen was held up for the popup alone.
     if (IsFull())
         RestartAutoHideFromSettings();
 }
 
 void CCorvaneDlg::CloseUpdateRequiredPopup() {
-    if (m_bDownloadPending || !g_drawMain.GetFwUpdateRequiredPopup())
+    if (IsHeldForUpdate() || !g_drawMain.GetFwUpdateRequiredPopup())
         return;
     g_drawMain.SetFwUpdateRequiredPopup(false);
     RedrawPopupArea();
@@ -69,12 +91,9 @@ bool CCorvaneDlg::CheckFirmwareUpdate(std::u16string_view moduleVersion) {
 }
 
 void CCorvaneDlg::ShowFirmwarePrompt() {
-    if (m_bDownloadPending && !HasUpdateOnStores())
-        EndStalePendingDownload();
-    if (m_bDownloadPending)
-        g_drawMain.SetFwUpdateRequiredPopup(true);
-    else
-        g_drawMain.SetFwUpdateOfferPopup(CheckFirmwareUpdate(m_strModuleVersion));
+    if (m_bDownloadPending && FollowPendingDownload())
+        return;
+    g_drawMain.SetFwUpdateOfferPopup(CheckFirmwareUpdate(m_strModuleVersion));
 }
 
 bool CCorvaneDlg::OnTouchFirmwarePopup(platform::Point point) {

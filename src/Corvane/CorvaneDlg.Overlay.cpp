@@ -84,7 +84,7 @@ void CCorvaneDlg::RestartAutoHideFromSettings() {
 void CCorvaneDlg::StartAutoHideTimer(int index) {
     StopTimer(m_nTimerAutoHide);
     g_drawMain.SetAutoHideIndex(index);
-    if (m_bDownloadPending || m_bStayUp)
+    if (IsHeldForUpdate() || m_bStayUp)
         return;
     if (index >= 0 && index < std::ssize(kAutoHideDelays))
         m_nTimerAutoHide = SetTimer(TIMER_AUTO_HIDE, kAutoHideDelays[index]);

@@ -45,7 +45,7 @@ void CCorvaneDlg::OnTouchFull(platform::Point point) {
         m_nTimerHold = SetTimer(TIMER_HOLD_SYSCTRL, kHoldTime);
         return;
     }
-    if (m_bDownloadPending)
+    if (IsHeldForUpdate())
         return;
 
     if (g_rcAutoHideButton.Contains(point)) {

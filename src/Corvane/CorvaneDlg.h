@@ -86,7 +86,7 @@ public:
     int GetModuleVehicleIndex() const { return m_nModuleVehicle; }
 
     // CorvaneDlg.Firmware.cpp
-    /// The newest readable image for this module's model directly in `folder`.
+    /// The newest readable, non-empty image for this module's model directly in `folder`.
     bool FindFirmwareImage(std::u16string_view folder, std::u16string& imagePath) const;
     /// The newest for this module on all the removable stores; of one version, the earliest store's.
     std::optional<std::u16string> FindImageOnStores() const;
@@ -192,9 +192,12 @@ private:
 
     // CorvaneDlg.Firmware.cpp
     void FindPendingMarker();
-    bool HasUpdateOnStores() const;
-    void EndStalePendingDownload();
-    /// Takes down the update-required popup, which has nothing to ask for once no download is pending.
+    /// While true, the full screen stays up for the update-required popup and takes no other touch.
+    bool IsHeldForUpdate() const { return m_bDownloadPending && !m_bPendingForOtherModule; }
+    bool FollowPendingDownload();
+    void EndPendingDownload();
+    void ReleaseFullScreen();
+    /// Takes down the update-required popup, which has nothing to ask for once the screen is not held for it.
     void CloseUpdateRequiredPopup();
     bool CheckFirmwareUpdate(std::u16string_view moduleVersion);
     void ShowFirmwarePrompt();
@@ -230,6 +233,7 @@ private:
     bool m_bModeChangePending = false;   ///< the mode changed behind a head-unit popup
 
     bool m_bDownloadPending = false;
+    bool m_bPendingForOtherModule = false;  ///< the last identification's model has no image on the stores
     CSysCtrlDlgV2* m_pSysCtrlDlg = nullptr; ///< while the system dialog is open
     std::u16string m_strMarkerPath;
     std::u16string m_strImagePath;

@@ -21,6 +21,13 @@ bool IsImageFor(std::u16string_view modelId, const std::u16string& name) {
            name.starts_with(std::u16string{modelId} + u'-') && ToUpper(name).ends_with(u".BIN");
 }
 
+/// An empty file is passed over as an unreadable one is: a copy that failed may leave one, and as the newest
+/// it would hide the real image behind it.
+bool HoldsAnImage(std::u16string_view path) {
+    const std::optional<platform::File> file = platform::File::Open(path);
+    return file && file->Size() > 0;
+}
+
 double VersionNumber(std::u16string_view imagePath) {
     return platform::ParseLeadingDouble(ImageVersionOf(imagePath));
 }
@@ -54,7 +61,7 @@ std::optional<std::u16string> FindNewestImage(std::span<const std::u16string> fo
             std::u16string path = JoinPath(folder, name);
             // Only a later version displaces one found before: ListFolder gives the names in order.
             if (const double version = VersionNumber(path);
-                (!newest || version > newestVersion) && IsFileReadable(path)) {
+                (!newest || version > newestVersion) && HoldsAnImage(path)) {
                 newest = std::move(path);
                 newestVersion = version;
             }

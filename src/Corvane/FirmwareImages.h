@@ -14,7 +14,7 @@ std::u16string ImageVersionOf(std::u16string_view imagePath);
 /// Whether the image's version is above the module's, each read as a number.
 bool IsImageNewer(std::u16string_view imagePath, std::u16string_view moduleVersion);
 
-/// The newest readable image for the model directly in one of the folders. Of images of one version the
-/// earlier folder's wins, and within a folder the first by name.
+/// The newest readable, non-empty image for the model directly in one of the folders. Of images of one
+/// version the earlier folder's wins, and within a folder the first by name.
 std::optional<std::u16string> FindNewestImage(std::span<const std::u16string> folders,
                                               std::u16string_view modelId);

@@ -16,10 +16,14 @@ std::u16string_view FileNameOf(std::u16string_view path) {
     return separator == std::u16string_view::npos ? path : path.substr(separator + 1);
 }
 
+std::u16string_view FolderOf(std::u16string_view path) {
+    return path.substr(0, path.rfind(u'\\'));
+}
+
 bool GetExeDirectory(std::u16string& dir) {
     const std::optional<std::u16string> path = platform::ExecutablePath();
     if (path)
-        dir = path->substr(0, path->rfind(u'\\'));
+        dir = FolderOf(*path);
     return path.has_value();
 }
 

@@ -16,6 +16,8 @@ inline constexpr std::uint32_t kFixedMedia = 1U << 0;
 
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 std::u16string_view FileNameOf(std::u16string_view path);
+/// The folder that a path lies in, without a closing backslash.
+std::u16string_view FolderOf(std::u16string_view path);
 
 /// The running program's folder, without a closing backslash.
 bool GetExeDirectory(std::u16string& dir);

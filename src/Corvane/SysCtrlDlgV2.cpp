@@ -175,10 +175,15 @@ void CSysCtrlDlgV2::FinishDownload() {
     m_mainDialog.OpenModuleLink();
 }
 
-void CSysCtrlDlgV2::DeleteUpdateFiles() const {
+// Only the file that the module has, and only on the store it came from: an image put in its place, or a
+// card swapped for another, keeps its files, and when in doubt nothing goes. The marker goes first, since
+// what a power cut then leaves is an image that is not newer than the module's.
+void CSysCtrlDlgV2::DeleteUpdateFiles() {
+    const std::optional<platform::FileIdentity> sent = m_runner.GetManager().SentImage();
+    if (!sent || platform::IdentityOf(m_strImagePath) != sent)
+        return;
+    platform::DeleteFile(JoinPath(FolderOf(m_strImagePath), kMarkerFileName));
     platform::DeleteFile(m_strImagePath);
-    if (const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia); !volumes.empty())
-        platform::DeleteFile(JoinPath(volumes.front(), kMarkerFileName));
 }
 
 void CSysCtrlDlgV2::EnableButtons(bool enabled) {

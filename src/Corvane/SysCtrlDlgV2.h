@@ -48,7 +48,7 @@ private:
     bool IsDownloading() const { return m_nTimerDownload != 0; }
     void StartDownload(const std::u16string& imagePath);
     void FinishDownload();
-    void DeleteUpdateFiles() const;
+    void DeleteUpdateFiles();
     void EnableButtons(bool enabled);
 
     CCorvaneDlg& m_mainDialog;

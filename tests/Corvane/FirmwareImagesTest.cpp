@@ -11,7 +11,8 @@ constexpr std::u16string_view kModel = u"QV01-CAN-A";
 
 struct Choice {
     const char* what;
-    std::vector<std::vector<const char*>> stores;        ///< the names in each; one ending in '/' is a folder
+    /// The names in each; one ending in '/' is a folder, and one ending in '~' an empty file.
+    std::vector<std::vector<const char*>> stores;
     std::optional<std::pair<int, const char*>> expected; ///< the store and the name
 };
 
@@ -36,6 +37,8 @@ const Choice kChoices[] = {
      {{"QV01-CAN-A-V12.bin", "QV01-CAN-AB-V14.bin", "QV01-CAN-B-V14.bin", "QV01-CAN-A-V14.txt"}},
      {{0, "QV01-CAN-A-V12.bin"}}},
     {"only what can be read", {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin/"}}, {{0, "QV01-CAN-A-V12.bin"}}},
+    {"no empty file", {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin~"}}, {{0, "QV01-CAN-A-V12.bin"}}},
+    {"one without a version, alone", {{"QV01-CAN-A-latest.bin"}}, {{0, "QV01-CAN-A-latest.bin"}}},
     {"none", {{"QV01-CAN-B-V12.bin"}, {}}, std::nullopt},
 };
 
@@ -49,6 +52,8 @@ TEST(FirmwareImages, TheNewestForTheModelIsChosenAndTiesGoToTheFirstStoreThenNam
             for (const std::string_view name : names) {
                 if (name.ends_with('/'))
                     std::filesystem::create_directory(store.Path() / name.substr(0, name.size() - 1));
+                else if (name.ends_with('~'))
+                    store.Write(name.substr(0, name.size() - 1), "");
                 else
                     store.Write(name, "image");
             }

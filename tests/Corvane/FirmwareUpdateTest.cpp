@@ -215,6 +215,34 @@ TEST_F(StartWithMarker, ShowsTheFullScreenAndKeepsItUpWhateverIsTouched) {
     EXPECT_EQ(programFolder.Read("Corvane.cfg"), "1\r\n0\r\n0\r\n0\r\n");
 }
 
+// A module may name itself another model for a moment. The popup is for the module that the image is for.
+TEST_F(StartWithMarker, AnotherModelIsAskedNothingAndTheNextRightOneIsAskedAgain) {
+    constexpr platform::Rect kFull{0, -48, 800, 528};
+    store.Write(kImage, kContents);
+    store.Write(kMarker, "");
+    Start();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round); // first before the popup is up, then over it
+        Identify({.letter = 'B'});
+        EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup() || g_drawMain.GetFwUpdateOfferPopup());
+        Advance(150ms);
+        Identify();
+        EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+    }
+    Advance(10s);
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_TRUE(store.Read(kMarker));
+
+    // Left alone with another model, the full screen hides by itself; the right one brings it back.
+    Identify({.letter = 'B'});
+    Advance(10s);
+    EXPECT_EQ(Frame(), platform::Rect{});
+    Identify();
+    Advance(10s);
+    EXPECT_EQ(Frame(), kFull);
+    EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+}
+
 /// Starts of the program over one card, each ended before any update.
 class Restarts : public testing::Test {
 protected:
@@ -249,26 +277,29 @@ TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
     card.Write(kMarker, "");
     EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
     EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
-    // Another module, with images of its own.
-    EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, false}));
-    EXPECT_EQ(card.Read(kImage), kContents);
+    // A model that has no image on the card is asked nothing, and the update waits for its module.
+    EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, true}));
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
+    std::filesystem::remove(card.Path() / kImage);
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, false, true}));
+    EXPECT_EQ(StartAndQuit(), (Outcome{true, false, true}));
 
     const struct {
         const char* name;
-        std::function<void()> change;
+        const char* image;
         modulesim::Identity identity;
     } ends[] = {
-        {"the image is gone", [&] { std::filesystem::remove(card.Path() / kImage); }, {}},
-        {"the module runs it already", [] {}, {.version = 12}},
-        {"the module runs a later one", [] {}, {.version = 13}},
+        {"the module runs it already", kImage, {.version = 12}},
+        {"the module runs a later one", kImage, {.version = 13}},
+        {"another model, with an image of its own that it runs", "QV01-CAN-B-V10.bin", {.letter = 'B'}},
     };
     for (const auto& end : ends) {
         SCOPED_TRACE(end.name);
-        card.Write(kImage, kContents);
+        card.Write(end.image, kContents);
         card.Write(kMarker, "");
-        end.change();
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{true, false, false}));
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{false, false, false}));
+        EXPECT_EQ(card.Read(end.image), kContents);
     }
 }
 
@@ -361,6 +392,103 @@ TEST_F(SystemDialog, TakesTheNewestImageOverAllTheStores) {
     EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
     EXPECT_FALSE(newer.Read(kNewerImage));
     EXPECT_EQ(older.Read(kImage), kContents);
+}
+
+// An empty file is no image, however new its name; an image whose name holds no version is one.
+TEST_F(SystemDialog, DownloadsAnImageWithoutAVersionButNoEmptyFile) {
+    store.Write(kImage, kContents);
+    store.Write(kNewerImage, "");
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+    EXPECT_FALSE(store.Read(kImage));
+    EXPECT_TRUE(LinkReopens());
+
+    store.Write("QV01-CAN-A-latest.bin", kNewerContents);
+    Download();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kNewerContents.begin(), kNewerContents.end()));
+    EXPECT_THAT(ListFolder(store.ProductPath()), ElementsAre(platform::FromUtf8(kNewerImage)));
+    EXPECT_TRUE(LinkReopens());
+}
+
+// After a download, the image that the module got goes with the marker beside it, and nothing else does:
+// not a file put in its place, nor the files of a card put in in its stead, nor a marker on another store.
+TEST_F(SystemDialog, DeletesOnlyTheImageSentAndTheMarkerOnItsStore) {
+    struct Cards {
+        support::TempFolder first;
+        support::TempFolder second;
+        support::TempFolder drawer; ///< where a card that is taken out goes
+
+        void TakeOut(const support::TempFolder& card) const {
+            std::filesystem::rename(card.Path(), drawer.Path() / card.Path().filename());
+        }
+    };
+    const auto onFirst = [](const Cards& cards) {
+        cards.first.Write(kImage, kContents);
+        cards.first.Write(kMarker, "");
+    };
+    const auto newerFilesStay = [](const Cards& cards) {
+        EXPECT_EQ(cards.first.Read(kImage), kNewerContents);
+        EXPECT_TRUE(cards.first.Read(kMarker));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const Cards&)> layOut;
+        std::function<void(const Cards&)> meanwhile;
+        std::function<void(const Cards&)> check;
+    } cases[] = {
+        {"an image put in place of the one being sent", onFirst,
+         [](const Cards& cards) {
+             cards.first.Write("replacement", kNewerContents);
+             std::filesystem::rename(cards.first.Path() / "replacement", cards.first.Path() / kImage);
+         },
+         newerFilesStay},
+        {"the card swapped for one with files of its own", onFirst,
+         [](const Cards& cards) {
+             cards.TakeOut(cards.first);
+             std::filesystem::create_directory(cards.first.Path());
+             cards.first.Write(kImage, kNewerContents);
+             cards.first.Write(kMarker, "");
+         },
+         newerFilesStay},
+        {"the card taken out, so that another store is the first",
+         [&](const Cards& cards) {
+             onFirst(cards);
+             cards.second.Write(kMarker, "");
+         },
+         [](const Cards& cards) { cards.TakeOut(cards.first); },
+         [](const Cards& cards) { EXPECT_TRUE(cards.second.Read(kMarker)); }},
+        {"the image from the second store",
+         [](const Cards& cards) {
+             cards.first.Write(kMarker, "");
+             cards.second.Write(kImage, kContents);
+             cards.second.Write(kMarker, "");
+         },
+         [](const Cards&) {},
+         [](const Cards& cards) {
+             EXPECT_TRUE(cards.first.Read(kMarker));
+             EXPECT_THAT(ListFolder(cards.second.ProductPath()), IsEmpty());
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Cards cards;
+        each.layOut(cards);
+        const support::ScopedSetting stores{"VELT_STORES",
+                                            cards.first.Path().string() + ":" + cards.second.Path().string()};
+        bool changed = false;
+        // Once the first request has come, the image is open.
+        Download([&] {
+            if (!changed && !module.TakeReceived().empty()) {
+                each.meanwhile(cards);
+                changed = true;
+            }
+        });
+        EXPECT_EQ(dialog->GetItemText(kStatusText),
+                  u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+        EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+        each.check(cards);
+        EXPECT_TRUE(LinkReopens());
+    }
 }
 
 // While the module restarts, the dialog does not answer; what the driver taps meanwhile is lost.

@@ -115,12 +115,12 @@ TEST_F(Firmware, GoesFromTheOfferToAFlashedModule) {
 
 TEST_F(Firmware, TheHoldLeadsToADownloadThatIsTriedAgainAfterAFailure) {
     const std::string image = ImageOf(4 * 64);
-    car.card.Write(kImageName, "");
+    car.card.Write(kImageName, std::string(1, '\0'));
     car.Start();
     car.AwaitModule();
     OpenDialogByHolding();
 
-    // An empty image is not sent. The link's return shows that the attempt is over.
+    // An image whose checksum is 0 cannot be sent. The link's return shows that the attempt is over.
     car.Touch(kDialogStartButton);
     AwaitStatus(u"화일 정보를 보내는데 실패했습니다.");
     car.module.TakeReceived();

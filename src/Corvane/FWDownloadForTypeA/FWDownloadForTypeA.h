@@ -22,6 +22,8 @@ public:
 
     /// Whether the module acknowledged the end of the last download. Only then may the image be deleted.
     bool Succeeded() const { return m_succeeded; }
+    /// The image file that the module was sent last. Not while the runner is at work.
+    std::optional<platform::FileIdentity> SentImage() const { return m_link.GetSentImage(); }
 
     // The rest is for the states.
 

@@ -58,6 +58,7 @@ bool CFWDownloadSerial::Open(int port, std::u16string_view imagePath, int blockS
     SetPort(port, kBaudRate);
     m_imagePath = imagePath;
     m_blockSize = blockSize;
+    m_sentImage.reset();
 
     // Nothing that an earlier download left behind may count for this one.
     ClearRx();
@@ -84,6 +85,7 @@ CFWDownloadSerial::Result CFWDownloadSerial::SendFileInfo() {
         return Result::ZeroChecksum;
 
     m_image = File::Open(m_imagePath);
+    m_sentImage = m_image ? m_image->Identity() : std::nullopt;
     if (!m_image)
         return Result::ReopenFailed;
     m_imageSize = size;

@@ -53,6 +53,8 @@ public:
     bool IsEndOfImage() const { return !m_image || m_lastBlockRead; }
     std::int64_t GetImageSize() const { return m_imageSize; }
     std::int64_t GetImagePosition() const { return m_image ? m_imagePosition : 0; }
+    /// The file that the last file information was about, as it was when it was opened for sending.
+    const std::optional<platform::FileIdentity>& GetSentImage() const { return m_sentImage; }
 
     /// 0 when the file cannot be read. The image is only ever read, so a locked card will do.
     static std::int64_t GetFileSizeOf(std::u16string_view path);
@@ -105,6 +107,7 @@ private:
     int m_blockSize = kMaxBlockSize;
 
     std::optional<platform::File> m_image;
+    std::optional<platform::FileIdentity> m_sentImage;
     std::int64_t m_imageSize = 0;
     std::int64_t m_imagePosition = 0;
     bool m_lastBlockRead = false;

@@ -67,6 +67,14 @@ bool WriteWhole(std::u16string_view path, const std::function<bool(const Descrip
     return true;
 }
 
+FileIdentity IdentityFrom(const struct stat& status) {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
 /// True when both paths exist and lead to one file or folder.
 bool IsSameFile(std::u16string_view first, std::u16string_view second) {
     std::error_code error;
@@ -118,6 +126,13 @@ std::int64_t File::Size() const {
     return fstat(m_descriptor.Get(), &status) == 0 ? status.st_size : 0;
 }
 
+std::optional<FileIdentity> File::Identity() const {
+    struct stat status {};
+    if (fstat(m_descriptor.Get(), &status) != 0)
+        return std::nullopt;
+    return IdentityFrom(status);
+}
+
 std::optional<std::string> ReadFile(std::u16string_view path, std::size_t limit) {
     std::optional<File> file = File::Open(path);
     std::vector<std::uint8_t> bytes(limit);
@@ -150,6 +165,13 @@ bool CopyFile(std::u16string_view from, std::u16string_view to) {
 
 bool DeleteFile(std::u16string_view path) {
     return unlink(ToHostPath(path).c_str()) == 0;
+}
+
+std::optional<FileIdentity> IdentityOf(std::u16string_view path) {
+    struct stat status {};
+    if (stat(ToHostPath(path).c_str(), &status) != 0)
+        return std::nullopt;
+    return IdentityFrom(status);
 }
 
 std::vector<std::u16string> ListFolder(std::u16string_view folder) {

@@ -16,6 +16,17 @@ namespace platform {
 std::string ToHostPath(std::u16string_view path);
 std::u16string FromHostPath(std::string_view path);
 
+/// Tells one file from another, and a file from itself after it was written: the same device and inode, and
+/// the same size and time of the last change.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; ///< in nanoseconds
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 /// A regular file, open for reading, or for reading and writing.
 class File {
 public:
@@ -27,6 +38,8 @@ public:
     std::optional<std::size_t> Read(std::span<std::uint8_t> buffer);
 
     std::int64_t Size() const;
+    /// The file that was opened, whatever has since been done to its name.
+    std::optional<FileIdentity> Identity() const;
 
 private:
     explicit File(Descriptor descriptor) : m_descriptor(std::move(descriptor)) {}
@@ -50,6 +63,9 @@ bool ReplaceFile(std::u16string_view path, std::string_view contents);
 bool CopyFile(std::u16string_view from, std::u16string_view to);
 
 bool DeleteFile(std::u16string_view path);
+
+/// The file that the path leads to now; nothing when there is none.
+std::optional<FileIdentity> IdentityOf(std::u16string_view path);
 
 /// The names of the entries directly in a folder, sorted.
 std::vector<std::u16string> ListFolder(std::u16string_view folder);
