@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr IdentBlock kIdent{
@@ -77,6 +78,24 @@ TEST_F(LinkThread, ClosingDuringTheStartUpTakesNoTime) {
         EXPECT_EQ(platform::TickCount() - before, 0U);
         After(0ms);
     }
+}
+
+// The first link holds the port from its test on, so a second one finds it taken however soon it comes, and
+// starts nothing. Each round gives the first link's thread another chance to be late.
+TEST_F(LinkThread, ASecondLinkFindsThePortTakenHoweverSoonItComes) {
+    CLumoMain rival;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(rival.Open(3, 115200, &kIdent));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("KX_LUMO_MAIN : COM3: (" + line.Path() +
+                              ") cannot be opened: held by another program.\r\n"));
+        EXPECT_TRUE(link.Close());
+    }
+    ASSERT_TRUE(rival.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(200ms), kIdentFrame);
 }
 
 /// The lines of a trace that tell of a lost port.
