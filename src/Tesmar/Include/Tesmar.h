@@ -84,7 +84,8 @@ TESMAR_API int Tesmar_RegisterCallbacks(int id, const TesmarCallbackTable* table
 /** Frames and writes a message id, low byte first, and its data: 1 to TESMAR_MAX_PACKET_SIZE bytes. */
 TESMAR_API int Tesmar_SendPacket(int id, const void* packet, int len);
 
-/** Stops and destroys the link. No callback runs after it has returned. */
+/** Stops and destroys the link. No callback runs after it has returned. On a line that takes no bytes it
+ * waits for the one write under way, which gives up once the line has taken nothing for a second. */
 TESMAR_API int Tesmar_Remove(int id);
 
 /* The live records, or NULL for an unknown id. The link thread rewrites them without a lock: a consistent

@@ -128,8 +128,7 @@ void CLumoSerial::Poll() {
 }
 
 // The start-up burst. It has a thread to itself so that the module's answers are read while it waits.
-// The link stops it before closing the port, and what is left of it would go nowhere. The stop is
-// tested before every send, so that on a stalled line it waits for one write at most.
+// The link stops it before closing the port, and what is left of it would go nowhere.
 void CLumoSerial::OnWorkerRun() {
     for (const auto& [pause, send] : kStartUpBurst) {
         if (m_burstWorker.WaitForStop(pause))
@@ -164,6 +163,10 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
+    // A send that waited here for a write on a stalled line would stall in turn: once the link is closing,
+    // the write under way is the last one.
+    if (IsStopRequested())
+        return false;
     const ErrorCode result = WriteFrame(*this, *this, payload);
     // A write that times out has a line that is still there, only held up.
     if (platform::IsDeviceLost(result))
