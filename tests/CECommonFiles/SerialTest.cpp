@@ -138,8 +138,10 @@ TEST_F(SerialTest, AClosedPortRefusesEverything) {
     for (const auto code :
          {port.Read(buffer), port.Write(buffer), port.WaitEvent(), port.PurgeRxTx(), port.SetMask(1),
           port.SetEventChar('a'), port.SetupHandshaking(CSerial::Handshake::Off),
-          port.SetupReadTimeouts(CSerial::ReadMode::Blocking)})
+          port.SetupReadTimeouts(CSerial::ReadMode::Blocking)}) {
         EXPECT_EQ(code, 6);
+        EXPECT_FALSE(platform::IsDeviceLost(code)); // a port that we closed is not one that went away
+    }
     EXPECT_EQ(port.Close(), 0);
     EXPECT_EQ(port.GetBaudrate(), -1);
     EXPECT_EQ(port.GetEventMask(), 0u);

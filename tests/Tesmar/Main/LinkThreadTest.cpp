@@ -129,11 +129,13 @@ std::string Loss(const std::string& tty, const std::string& operation) {
     return "RQ Cantor serial : lost COM3: (" + tty + "), " + operation + " failed; it is not opened again.\r";
 }
 
-// Once the port is gone every pass fails; the trace says so once for each opening, whatever fails first.
+// Once the port is gone every pass fails; the trace says so once for each opening, whatever fails first. A
+// port that is not open yet has not been lost.
 TEST_F(LinkThread, ALostPortIsTracedOnceForEachOpening) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Send(kPacket));
     ASSERT_TRUE(link.Open(3, 115200, &kIdent));
     After(2s);
-    testing::internal::CaptureStderr();
     line.Unplug();
     EXPECT_FALSE(Send(kPacket));
     clock.Advance(11s);
