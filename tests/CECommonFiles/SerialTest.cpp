@@ -71,6 +71,21 @@ TEST_F(SerialTest, AFailedProbeNamesThePortTheTtyAndTheReason) {
     EXPECT_EQ(untouched, u"before");
 }
 
+// A port that opens but refuses the rate is closed again, so that whoever tries next finds it free.
+TEST_F(SerialTest, AFailedOpeningSaysWhatFailed) {
+    const std::string tty = "COM3: (" + line.Path() + ")";
+    std::u16string failure;
+    EXPECT_EQ(port.Open8N1(u"COM3:", 115200, &failure), platform::kErrorAlreadyOpen);
+    EXPECT_EQ(platform::ToUtf8(failure), tty + " cannot be opened: open already");
+    EXPECT_TRUE(port.IsOpen());
+
+    port.Close();
+    EXPECT_EQ(port.Open8N1(u"COM3:", 12345, &failure), kInvalidArgument);
+    EXPECT_EQ(platform::ToUtf8(failure), tty + " cannot be set to 12345 baud");
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(CSerial::CheckPortNumber(3), CSerial::kPortAvailable);
+}
+
 TEST_F(SerialTest, EveryByteValuePassesUnchanged) {
     Bytes all(256);
     std::iota(all.begin(), all.end(), 0);

@@ -10,8 +10,9 @@
 #include <atomic>
 #include <mutex>
 
-/// The serial link to the module. Its thread opens the port, polls it, hands each message to the listener and
-/// identifies us to the module. A port that is lost once it is open is not opened again.
+/// The serial link to the module. Its thread takes over the port that TestPort opened, polls it, hands each
+/// message to the listener and identifies us to the module. A port that is lost once it is open is not opened
+/// again.
 class CLumoSerial final : public CWorkerThread,
                           private CSerial,
                           private CAsync,
