@@ -75,6 +75,21 @@ TEST_F(SerialTest, AFailedProbeNamesThePortTheTtyAndTheReason) {
     EXPECT_EQ(untouched, u"before");
 }
 
+// A port that opens but refuses the rate is closed again, so that whoever tries next finds it free.
+TEST_F(SerialTest, AFailedOpeningSaysWhatFailed) {
+    const std::string tty = "COM3: (" + line.Path() + ")";
+    std::u16string failure;
+    EXPECT_EQ(port.Open8N1(u"COM3:", 115200, &failure), platform::kErrorAlreadyOpen);
+    EXPECT_EQ(platform::ToUtf8(failure), tty + " cannot be opened: open already");
+    EXPECT_TRUE(port.IsOpen());
+
+    port.Close();
+    EXPECT_EQ(port.Open8N1(u"COM3:", 12345, &failure), kInvalidArgument);
+    EXPECT_EQ(platform::ToUtf8(failure), tty + " cannot be set to 12345 baud");
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(CSerial::CheckPortNumber(3), CSerial::kPortAvailable);
+}
+
 TEST_F(SerialTest, EveryByteValuePassesUnchanged) {
     Bytes all(256);
     std::iota(all.begin(), all.end(), 0);
@@ -142,8 +157,10 @@ TEST_F(SerialTest, AClosedPortRefusesEverything) {
     for (const auto code :
          {port.Read(buffer), port.Write(buffer), port.WaitEvent(), port.PurgeRxTx(), port.SetMask(1),
           port.SetEventChar('a'), port.SetupHandshaking(CSerial::Handshake::Off),
-          port.SetupReadTimeouts(CSerial::ReadMode::Blocking)})
+          port.SetupReadTimeouts(CSerial::ReadMode::Blocking)}) {
         EXPECT_EQ(code, 6);
+        EXPECT_FALSE(platform::IsDeviceLost(code)); // a port that we closed is not one that went away
+    }
     EXPECT_EQ(port.Close(), 0);
     EXPECT_EQ(port.GetBaudrate(), -1);
     EXPECT_EQ(port.GetEventMask(), 0u);

@@ -24,8 +24,7 @@ CSerial::PortStatus CSerial::CheckPort(std::u16string_view name, std::u16string*
     platform::SerialDevice device;
     const ErrorCode error = device.Open(name);
     if (error != platform::kSuccess && failure != nullptr)
-        *failure = platform::Format(u"%s cannot be opened: %s", DescribePort(name),
-                                    platform::FromUtf8(device.OpenFailure()));
+        *failure = CannotBeOpened(name, device);
     switch (error) {
     case platform::kSuccess: return kPortAvailable;
     case platform::kErrorNotFound: return kPortAbsent;
@@ -49,9 +48,19 @@ CSerial::ErrorCode CSerial::Open(std::u16string_view name, std::size_t inQueue, 
     return SetupReadTimeouts(ReadMode::NonBlocking);
 }
 
-CSerial::ErrorCode CSerial::Open8N1(std::u16string_view name, int baudRate) {
-    const ErrorCode error = Open(name);
-    return error ? error : Setup(baudRate, 8, Parity::None, StopBits::One);
+CSerial::ErrorCode CSerial::Open8N1(std::u16string_view name, int baudRate, std::u16string* failure) {
+    if (const ErrorCode error = Open(name)) {
+        if (failure != nullptr)
+            *failure = CannotBeOpened(name, m_device);
+        return error;
+    }
+    if (const ErrorCode error = Setup(baudRate, 8, Parity::None, StopBits::One)) {
+        if (failure != nullptr)
+            *failure = platform::Format(u"%s cannot be set to %d baud", DescribePort(name), baudRate);
+        m_device.Close();
+        return error;
+    }
+    return platform::kSuccess;
 }
 
 CSerial::ErrorCode CSerial::Close() {
@@ -177,6 +186,11 @@ CSerial::ErrorCode CSerial::WaitEvent(const Overlapped* overlapped, Timeout time
 
 CSerial::ErrorCode CSerial::PurgeRxTx() {
     return Remember(m_device.Purge());
+}
+
+std::u16string CSerial::CannotBeOpened(std::u16string_view name, const platform::SerialDevice& device) {
+    return platform::Format(u"%s cannot be opened: %s", DescribePort(name),
+                            platform::FromUtf8(device.OpenFailure()));
 }
 
 void CSerial::CheckRequirements(const Overlapped* overlapped, Timeout timeout) {

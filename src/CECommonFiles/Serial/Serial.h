@@ -43,8 +43,10 @@ public:
     /// The port starts with non-blocking reads. The system chooses the queues' true sizes.
     ErrorCode Open(std::u16string_view name, std::size_t inQueue = kQueueSize,
                    std::size_t outQueue = kQueueSize, bool overlapped = false);
-    /// Opens the port as both links use it: 8 data bits, no parity, one stop bit, non-blocking reads.
-    ErrorCode Open8N1(std::u16string_view name, int baudRate);
+    /// Opens the port as both links use it: 8 data bits, no parity, one stop bit, non-blocking reads. A port
+    /// that opens but refuses the settings is closed again. On failure `failure` gets a line that names the
+    /// port and says what failed.
+    ErrorCode Open8N1(std::u16string_view name, int baudRate, std::u16string* failure = nullptr);
     ErrorCode Close();
     bool IsOpen() const { return m_device.IsOpen(); }
 
@@ -77,6 +79,7 @@ public:
     std::uint32_t GetLastEvent() const { return m_lastEvent; }
 
 private:
+    static std::u16string CannotBeOpened(std::u16string_view name, const platform::SerialDevice& device);
     static void CheckRequirements(const Overlapped* overlapped, Timeout timeout);
 
     ErrorCode Remember(ErrorCode result);

@@ -106,8 +106,10 @@ std::string SerialDevicePath(std::u16string_view name) {
 
 ErrorCode SerialDevice::Open(std::u16string_view name) {
     const std::unique_lock lock{m_lifetime};
-    if (m_tty)
+    if (m_tty) {
+        m_openFailure = "open already";
         return kErrorAlreadyOpen;
+    }
 
     const auto fail = [this] {
         m_openFailure = OpenFailureText();

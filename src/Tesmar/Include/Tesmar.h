@@ -19,7 +19,7 @@ enum TesmarResult {
     TESMAR_ERROR_SEND = 1,       /**< the packet was refused, or not written whole */
     TESMAR_ERROR_CREATE = 2,     /**< no link could be created */
     TESMAR_ERROR_UNKNOWN_ID = 3, /**< no link has this id */
-    TESMAR_ERROR_INIT = 4        /**< the port is absent or busy, or the link could not be started */
+    TESMAR_ERROR_INIT = 4        /**< the port is absent, busy or refuses the rate, or no link could start */
 };
 
 enum { TESMAR_MAX_PACKET_SIZE = 2095 };
@@ -73,7 +73,9 @@ typedef struct TesmarCallbackTable {
 TESMAR_API int Tesmar_Create(int* outId);
 
 /** Starts the link on the port COM<port>:, which is the tty named by the environment variable
- * VELT_COM<port>, or /dev/ttyS<port - 1> without it. After a failure it may be called again. */
+ * VELT_COM<port>, or /dev/ttyS<port - 1> without it. The port is opened and set to the baud rate, 8N1, before
+ * this returns, and the link keeps it open from then on: another link on the same port fails however soon it
+ * comes. A failure is traced with the port and its reason and starts nothing; it may be called again. */
 TESMAR_API int Tesmar_Init(int id, int port, int baud, const IdentBlock* ident);
 
 /** The table is not copied: keep it alive and unchanged until Tesmar_Remove. NULL means no callbacks. */
@@ -82,7 +84,8 @@ TESMAR_API int Tesmar_RegisterCallbacks(int id, const TesmarCallbackTable* table
 /** Frames and writes a message id, low byte first, and its data: 1 to TESMAR_MAX_PACKET_SIZE bytes. */
 TESMAR_API int Tesmar_SendPacket(int id, const void* packet, int len);
 
-/** Stops and destroys the link. No callback runs after it has returned. */
+/** Stops and destroys the link. No callback runs after it has returned. On a line that takes no bytes it
+ * waits for the one write under way, which gives up once the line has taken nothing for a second. */
 TESMAR_API int Tesmar_Remove(int id);
 
 /* The live records, or NULL for an unknown id. The link thread rewrites them without a lock: a consistent

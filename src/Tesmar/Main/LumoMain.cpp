@@ -17,7 +17,7 @@ bool CLumoMain::Open(int port, int baud, const IdentBlock* ident) {
     if (ident == nullptr)
         return false;
     std::u16string failure;
-    if (CSerial::CheckPortNumber(port, &failure) != CSerial::kPortAvailable) {
+    if (!m_serial.TestPort(port, baud, failure)) {
         platform::Trace(u"%s : Failed to open the port.\r\n", kZone);
         platform::Trace(u"%s : %s.\r\n", kZone, failure);
         return false;
@@ -27,7 +27,7 @@ bool CLumoMain::Open(int port, int baud, const IdentBlock* ident) {
     m_serial.SetPort(port, baud);
     m_serial.SetListener(&m_decoder);
     m_decoder.SetStateHandler(this);
-    return m_serial.Start();
+    return m_serial.StartLink();
 }
 
 bool CLumoMain::Close() {

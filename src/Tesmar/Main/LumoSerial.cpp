@@ -5,6 +5,7 @@
 #include "Tesmar/Include/TesmarValidators.h"
 #include "Tesmar/Main/LinkMessageId.h"
 
+#include <algorithm>
 #include <bit>
 
 using namespace std::chrono_literals;
@@ -65,21 +66,43 @@ int CLumoSerial::Run() {
     platform::Trace(u"RQ Cantor serial is started.\r\n");
     m_burstWorker.SetListener(this);
     PollPort(*this, *this);
+    // A stop that comes before the first pass leaves open the port that TestPort kept for the thread.
+    ClosePort();
     platform::Trace(u"RQ Cantor serial is stopped.\r\n");
     return 1;
 }
 
+bool CLumoSerial::TestPort(int port, int baud, std::u16string& failure) {
+    const std::u16string name = PortName(port);
+    // The running link's port is its own; another one is only tried, and the link goes on as it was.
+    if (IsRunning())
+        return CSerial{}.Open8N1(name, baud, &failure) == platform::kSuccess;
+    return OpenPort(name, baud, &failure) == platform::kSuccess;
+}
+
+bool CLumoSerial::StartLink() {
+    if (Start())
+        return true;
+    if (!IsRunning())
+        ClosePort();
+    return false;
+}
+
 bool CLumoSerial::OpenToPoll() {
+    // The port that TestPort opened is ours already.
+    if (IsOpen())
+        return true;
     const Settings settings = CurrentSettings();
     const std::u16string name = PortName(settings.port);
     return CheckPort(name) == kPortAvailable && OpenPort(name, settings.baud) == platform::kSuccess;
 }
 
-platform::ErrorCode CLumoSerial::OpenPort(std::u16string_view name, int baud) {
+platform::ErrorCode CLumoSerial::OpenPort(std::u16string_view name, int baud, std::u16string* failure) {
     const std::lock_guard lock{m_sendMutex};
     m_openName = name;
+    m_openedAt = platform::TickCount();
     m_lossNoted = false;
-    return Open8N1(name, baud);
+    return Open8N1(name, baud, failure);
 }
 
 void CLumoSerial::ClosePort() {
@@ -87,10 +110,12 @@ void CLumoSerial::ClosePort() {
     Close();
 }
 
+// Both the burst and the identification count from the opening, which may have come before the thread.
 void CLumoSerial::OnOpened() {
-    m_lastIdent = platform::TickCount();
+    m_lastIdent = m_openedAt;
+    const platform::Milliseconds settling{platform::TickCount() - m_openedAt};
     // Waits on the stop, so that a client that closes the link at once is not held up.
-    if (!WaitForStop(kSettleAfterOpen))
+    if (!WaitForStop(std::max(kSettleAfterOpen - settling, platform::Milliseconds{0})))
         m_burstWorker.Start();
 }
 
@@ -103,8 +128,7 @@ void CLumoSerial::Poll() {
 }
 
 // The start-up burst. It has a thread to itself so that the module's answers are read while it waits.
-// The link stops it before closing the port, and what is left of it would go nowhere. The stop is
-// tested before every send, so that on a stalled line it waits for one write at most.
+// The link stops it before closing the port, and what is left of it would go nowhere.
 void CLumoSerial::OnWorkerRun() {
     for (const auto& [pause, send] : kStartUpBurst) {
         if (m_burstWorker.WaitForStop(pause))
@@ -139,6 +163,10 @@ bool CLumoSerial::DispatchFrame(std::span<const std::uint8_t> frame) {
 bool CLumoSerial::Send(std::span<const std::uint8_t> payload) {
     DEBUGCHK(!payload.empty());
     const std::lock_guard lock{m_sendMutex};
+    // A send that waited here for a write on a stalled line would stall in turn: once the link is closing,
+    // the write under way is the last one.
+    if (IsStopRequested())
+        return false;
     const ErrorCode result = WriteFrame(*this, *this, payload);
     // A write that times out has a line that is still there, only held up.
     if (platform::IsDeviceLost(result))

@@ -10,8 +10,9 @@
 #include <atomic>
 #include <mutex>
 
-/// The serial link to the module. Its thread opens the port, polls it, hands each message to the listener and
-/// identifies us to the module. A port that is lost once it is open is not opened again.
+/// The serial link to the module. Its thread takes over the port that TestPort opened, polls it, hands each
+/// message to the listener and identifies us to the module. A port that is lost once it is open is not opened
+/// again.
 class CLumoSerial final : public CWorkerThread,
                           private CSerial,
                           private CAsync,
@@ -20,6 +21,13 @@ class CLumoSerial final : public CWorkerThread,
 public:
     CLumoSerial();
     ~CLumoSerial() override;
+
+    /// Tries COM<port>: as the link thread sets it up. When the link does not run, the port is kept open and
+    /// the thread takes it over when it starts, so that no other link can take it in between; while it runs,
+    /// the port is only tried. On failure `failure` says what failed.
+    bool TestPort(int port, int baud, std::u16string& failure);
+    /// Starts the link thread. When it cannot be started, lets go of the port that TestPort kept.
+    bool StartLink();
 
     // Any thread may call these, also while the link runs.
     void SetPort(int port, int baud);
@@ -51,7 +59,7 @@ private:
     void CloseAfterPolling() override { ClosePort(); }
 
     Settings CurrentSettings();
-    ErrorCode OpenPort(std::u16string_view name, int baud);
+    ErrorCode OpenPort(std::u16string_view name, int baud, std::u16string* failure = nullptr);
     void ClosePort();
     void ReceiveAndDispatch();
     bool DispatchFrame(std::span<const std::uint8_t> frame);
@@ -64,7 +72,9 @@ private:
 
     /// Guards the framer's one TX buffer, and keeps the port from opening or closing under a sender.
     std::mutex m_sendMutex;
-    std::u16string m_openName; ///< written by the link thread under the send lock
+    /// Both written under the send lock, by the link thread or before it starts.
+    std::u16string m_openName;
+    platform::Tick m_openedAt = 0;
     std::atomic<bool> m_lossNoted = false;
     CLinkWorkerThread m_burstWorker;
     platform::Tick m_lastIdent = 0; ///< the link thread's own

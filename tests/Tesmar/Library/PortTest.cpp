@@ -11,6 +11,9 @@
 
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 /// Longer than a link thread takes to find a port that appears, open it and identify itself.
 constexpr auto kLongerThanARetry = 1500ms;
 
@@ -39,6 +42,20 @@ TEST_F(HalvernLink, ABusyPortFailsInitAndStartsNothing) {
     EXPECT_EQ(Start(), TESMAR_ERROR_INIT);
     close(holder);
     EXPECT_TRUE(line.Read(kLongerThanARetry).empty());
+    StartAndAwaitOpen();
+}
+
+// The test sets the line up as the link thread will, so a rate that the tty refuses fails here, not on a
+// thread that would try again every second.
+TEST_F(HalvernLink, ARefusedRateFailsInitAndStartsNothing) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(halvern->Tesmar_Init(id, 3, 12345, &kClientIdent), TESMAR_ERROR_INIT);
+    EXPECT_TRUE(line.Read(kLongerThanARetry).empty());
+    const std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(trace, HasSubstr("KX_LUMO_MAIN : Failed to open the port.\r\n"
+                                 "KX_LUMO_MAIN : COM3: (" +
+                                 line.Path() + ") cannot be set to 12345 baud.\r\n"));
+    EXPECT_THAT(trace, Not(HasSubstr("RQ Cantor serial is started")));
     StartAndAwaitOpen();
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr IdentBlock kIdent{
@@ -41,6 +42,23 @@ protected:
     }
 
     bool Send(const Bytes& packet) { return link.SendPacket(packet.data(), static_cast<int>(packet.size())); }
+
+    /// Holds the line, moves the clock on so that what comes due then stalls, closes the link meanwhile and
+    /// lets the line go: what the link wrote. The pauses in real time only give each thread its turn.
+    Bytes CloseOnAStalledLine(platform::Milliseconds time, platform::Milliseconds grain = 1ms) {
+        line.Hold();
+        const platform::Tick due = platform::TickCount() + static_cast<platform::Tick>(time.count());
+        std::thread sends{[&] { clock.Advance(time, grain); }};
+        while (platform::TickCount() != due)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(200ms);
+        std::thread close{[this] { link.Close(); }};
+        std::this_thread::sleep_for(200ms);
+        line.Resume();
+        close.join();
+        sends.join();
+        return After(0ms);
+    }
 
     inline static const Bytes kPacket = Hex("0A 10 02");
 
@@ -79,6 +97,24 @@ TEST_F(LinkThread, ClosingDuringTheStartUpTakesNoTime) {
     }
 }
 
+// The first link holds the port from its test on, so a second one finds it taken however soon it comes, and
+// starts nothing. Each round gives the first link's thread another chance to be late.
+TEST_F(LinkThread, ASecondLinkFindsThePortTakenHoweverSoonItComes) {
+    CLumoMain rival;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(rival.Open(3, 115200, &kIdent));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("KX_LUMO_MAIN : COM3: (" + line.Path() +
+                              ") cannot be opened: held by another program.\r\n"));
+        EXPECT_TRUE(link.Close());
+    }
+    ASSERT_TRUE(rival.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(200ms), kIdentFrame);
+}
+
 /// The lines of a trace that tell of a lost port.
 std::vector<std::string> Losses(const std::string& trace) {
     std::vector<std::string> losses;
@@ -93,11 +129,13 @@ std::string Loss(const std::string& tty, const std::string& operation) {
     return "RQ Cantor serial : lost COM3: (" + tty + "), " + operation + " failed; it is not opened again.\r";
 }
 
-// Once the port is gone every pass fails; the trace says so once for each opening, whatever fails first.
+// Once the port is gone every pass fails; the trace says so once for each opening, whatever fails first. A
+// port that is not open yet has not been lost.
 TEST_F(LinkThread, ALostPortIsTracedOnceForEachOpening) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Send(kPacket));
     ASSERT_TRUE(link.Open(3, 115200, &kIdent));
     After(2s);
-    testing::internal::CaptureStderr();
     line.Unplug();
     EXPECT_FALSE(Send(kPacket));
     clock.Advance(11s);
@@ -130,22 +168,21 @@ TEST_F(LinkThread, AStalledLineIsNotLost) {
 }
 
 // A close that comes while the line holds up a send of the start-up burst waits for that write, and the
-// burst sends nothing after it. The pauses in real time only give each thread its turn.
+// burst sends nothing after it.
 TEST_F(LinkThread, AStalledBurstSendsNothingAfterTheClose) {
     ASSERT_TRUE(link.Open(3, 115200, &kIdent));
     EXPECT_EQ(After(1s), kIdentFrame);
-    line.Hold();
-    const platform::Tick due = platform::TickCount() + 200;
-    std::thread burst{[this] { clock.Advance(200ms); }};
-    while (platform::TickCount() != due)
-        std::this_thread::yield();
-    std::this_thread::sleep_for(200ms); // The identification of the next pair is held up.
-    std::thread close{[this] { link.Close(); }};
-    std::this_thread::sleep_for(200ms);
-    line.Resume();
-    close.join();
-    burst.join();
-    EXPECT_EQ(After(0ms), kIdentFrame);
+    // The identification of the next pair is held up.
+    EXPECT_EQ(CloseOnAStalledLine(200ms), kIdentFrame);
+}
+
+// On a line that takes no bytes, a close waits for the write under way and for no send that queued behind
+// it. A grain as long as the period brings the burst's next send and the identification due at 5 s to the
+// same moment, so that one of them writes while the other waits for it.
+TEST_F(LinkThread, AClosingLinkWaitsForOneStalledWriteOnly) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(200ms), kIdentFrame);
+    EXPECT_EQ(CloseOnAStalledLine(5000ms, 5000ms), kIdentFrame);
 }
 
 } // namespace
