@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(SignalOrLostDisplay, X11Quit, testing::Values(SIGTERM, 
 
 class X11Answers : public X11 {
 protected:
+    X11Answers() { Settle(); } // so that nothing is painted meanwhile
+
     /// The back end takes in all that came before the reply, and writes the answers that fit.
     void RoundTrip() { backend->ProcessId(ours); }
     X11Backend::Held Held() { return X11Backend::HeldBy(*backend); }
@@ -297,7 +299,6 @@ protected:
 };
 
 TEST_F(X11Answers, AnAnswerHeldBehindWhatTheServerHasYetToReadGoesOutWhileTheLoopIsIdle) {
-    Settle(); // so that nothing is painted while the server is paused
     peer.Say(ours, "_VELT_SEND", {5, 7, 0, peer.Create(peer.root), 1});
     RoundTrip();
     {
@@ -330,7 +331,7 @@ TEST_F(X11Answers, AnAnswerHeldBehindWhatTheServerHasYetToReadGoesOutWhileTheLoo
 }
 
 TEST_F(X11Answers, TakesInSendsNoFasterThanItServesThem) {
-    // Fewer than wait before any is turned away, so all are served.
+    // Fewer than may wait before any is turned away, so that all are served.
     constexpr int kSends = 8'000;
     static_assert(kSends < ForeignBound::kBound);
     const xcb_window_t replies = peer.Create(peer.root);
