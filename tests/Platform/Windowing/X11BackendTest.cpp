@@ -326,8 +326,16 @@ TEST_F(X11Answers, AnAnswerHeldBehindWhatTheServerHasYetToReadGoesOutWhileTheLoo
         }
         ASSERT_FALSE(woken);
     }
-    loop.RunUntil([&] { return Held().answers == 0; });
-    EXPECT_EQ(peer.Hear("_VELT_REPLY"), (Words{1, 7}));
+
+    // The loop, idle, writes it once the server has read what came before. It may do so just before it
+    // waits, so only the answer's arrival may end the wait.
+    std::optional<Words> answer;
+    const std::jthread listener{[&] {
+        const Words heard = peer.Hear("_VELT_REPLY");
+        loop.Post([&answer, heard] { answer = heard; });
+    }};
+    loop.RunUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(answer, (Words{1, 7}));
 }
 
 TEST_F(X11Answers, TakesInSendsNoFasterThanItServesThem) {
