@@ -161,9 +161,19 @@ void X11Connection::ReadSomeEvents() {
     }
 }
 
-void X11Connection::TakeQueuedEvents() {
-    while (const Owned<xcb_generic_event_t> event{xcb_poll_for_queued_event(m_connection)})
+X11Backend::Held X11Backend::HeldBy(Backend& connected) {
+    return dynamic_cast<X11Connection&>(connected).Held();
+}
+
+X11Backend::Held X11Connection::Held() {
+    return {TakeQueuedEvents(), m_answers.size()};
+}
+
+std::size_t X11Connection::TakeQueuedEvents() {
+    std::size_t taken = 0;
+    for (; const Owned<xcb_generic_event_t> event{xcb_poll_for_queued_event(m_connection)}; ++taken)
         OnEvent(*event);
+    return taken;
 }
 
 void X11Connection::WaitForServer(Milliseconds timeout) const {

@@ -3,6 +3,7 @@
 #include "Platform/Windowing/Backend.h"
 #include "Platform/Windowing/ForeignBound.h"
 #include "Platform/Windowing/HungWindows.h"
+#include "Platform/Windowing/X11Backend.h"
 
 #include <xcb/xcb.h>
 
@@ -46,6 +47,9 @@ public:
     std::optional<BackendEvent> NextEvent() override;
     void Wait(std::optional<Milliseconds> timeout) override;
     void Wake() override;
+
+    /// See X11Backend::HeldBy.
+    X11Backend::Held Held();
 
 private:
     struct Free {
@@ -100,8 +104,8 @@ private:
     bool HasInput() const;
     /// Takes in at most a socket's read of events.
     void ReadSomeEvents();
-    /// Takes in the events that the library has read along with a reply or a write.
-    void TakeQueuedEvents();
+    /// Takes in the events that the library has read along with a reply or a write; says how many.
+    std::size_t TakeQueuedEvents();
 
     xcb_atom_t Atom(std::string_view name);
     void SetCardinals(WindowId window, xcb_atom_t property, std::span<const std::uint32_t> values);

@@ -8,8 +8,10 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <future>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -46,6 +48,14 @@ public:
     void Stop() {
         if (m_process > 0 && kill(m_process, SIGTERM) == 0)
             waitpid(std::exchange(m_process, 0), nullptr, 0);
+    }
+
+    /// The server reads nothing until the pause that this returns ends.
+    auto Pause() {
+        kill(m_process, SIGSTOP);
+        waitpid(m_process, nullptr, WUNTRACED);
+        return std::unique_ptr<Server, void (*)(Server*)>{
+            this, [](Server* server) { kill(server->m_process, SIGCONT); }};
     }
 
     std::string name = ":";
@@ -89,6 +99,27 @@ public:
         std::ranges::copy(words, event.data.data32);
         xcb_send_event(m_x, 0, to, 0, reinterpret_cast<const char*>(&event));
         Sync();
+    }
+
+    /// All in a row, without a round trip for each.
+    void SayAll(xcb_window_t to, std::string_view type, std::span<const Words> messages) {
+        const xcb_atom_t atom = Atom(type);
+        for (const Words& words : messages) {
+            xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, 32, 0, to, atom, {}};
+            std::ranges::copy(words, event.data.data32);
+            xcb_send_event(m_x, 0, to, 0, reinterpret_cast<const char*>(&event));
+        }
+        Sync();
+    }
+
+    /// The messages of that type that have come, once the server has passed on what it had for us.
+    std::vector<Words> HeardSoFar(std::string_view type) {
+        const xcb_atom_t atom = Atom(type);
+        std::vector<Words> heard;
+        while (const auto event = Own(reinterpret_cast<xcb_client_message_event_t*>(xcb_poll_for_event(m_x))))
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE && event->type == atom)
+                heard.push_back(std::to_array(event->data.data32));
+        return heard;
     }
 
     /// An event of the window system's own kinds, made up and sent as a message is.
@@ -288,6 +319,123 @@ TEST_F(X11, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
     EXPECT_EQ(hung.Send({13}), 7);
     answering.get();
 }
+
+// Answers to other programs' sends: what waits for the server, and when it is written.
+
+class X11Answers : public X11 {
+protected:
+    X11Answers() { Settle(); } // so that nothing is painted meanwhile
+
+    /// The back end takes in all that came before the reply, and writes the answers that fit.
+    void RoundTrip() { backend->ProcessId(ours); }
+    X11Backend::Held Held() { return X11Backend::HeldBy(*backend); }
+
+    const WindowId ours = Open();
+};
+
+TEST_F(X11Answers, AnAnswerHeldBehindWhatTheServerHasYetToReadGoesOutWhileTheLoopIsIdle) {
+    peer.Say(ours, "_VELT_SEND", {5, 7, 0, peer.Create(peer.root), 1});
+    RoundTrip();
+    {
+        const auto paused = server.Pause();
+        const Surface pixels{{80, 80}}; // 25 KB, which the socket takes at once
+        backend->Present(ours, pixels, pixels.Bounds());
+        loop.RunPending();
+        ASSERT_THAT(log, ElementsAre("message 5"));
+        ASSERT_EQ(Held().answers, 1U);
+
+        // The server reading what we wrote will wake nothing, so the wait ends by itself while an answer
+        // waits. Nothing else can end it but the waker, which only ends a wait that would never end.
+        std::atomic<bool> woken = false;
+        {
+            const std::jthread waker{[&](const std::stop_token& stop) {
+                std::mutex mutex;
+                std::unique_lock lock{mutex};
+                if (!std::condition_variable_any{}.wait_for(lock, stop, 30s,
+                                                            [&] { return stop.stop_requested(); })) {
+                    woken = true;
+                    backend->Wake();
+                }
+            }};
+            backend->Wait(std::nullopt);
+        }
+        ASSERT_FALSE(woken);
+    }
+
+    // The loop, idle, writes it once the server has read what came before. It may do so just before it
+    // waits, so only the answer's arrival may end the wait.
+    std::optional<Words> answer;
+    const std::jthread listener{[&] {
+        const Words heard = peer.Hear("_VELT_REPLY");
+        loop.Post([&answer, heard] { answer = heard; });
+    }};
+    loop.RunUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(answer, (Words{1, 7}));
+}
+
+TEST_F(X11Answers, TakesInSendsNoFasterThanItServesThem) {
+    // Fewer than may wait before any is turned away, so that all are served.
+    constexpr int kSends = 8'000;
+    static_assert(kSends < ForeignBound::kBound);
+    const xcb_window_t replies = peer.Create(peer.root);
+    std::vector<Words> sends;
+    for (std::uint32_t serial = 1; serial <= kSends; ++serial)
+        sends.push_back({5, 7, 0, replies, serial});
+    // Looked at now and then, since taking in what the library keeps empties its queue. What waits with
+    // us is counted and bounded; what waits in the library is neither.
+    int served = 0;
+    std::size_t mostKept = 0;
+    window.on["message 5"] = [&] {
+        if (++served % 500 == 0)
+            mostKept = std::max(mostKept, Held().keptByLibrary);
+    };
+    peer.SayAll(ours, "_VELT_SEND", sends);
+    loop.RunUntil([&] { return served == kSends; });
+    // The library reads as it writes, 4 KiB or 128 events at a time, so an answer written for each send
+    // served would take in far more than is served. A few such reads may wait, never the flood.
+    EXPECT_LE(mostKept, 512U);
+}
+
+struct TurnedAway {
+    int windows; ///< that the answers go to
+    int sendsEach;
+    std::size_t answered;
+
+    friend void PrintTo(const TurnedAway& sends, std::ostream* out) {
+        *out << sends.sendsEach << " sends for each of " << sends.windows << " reply windows";
+    }
+};
+
+class X11TurnedAway : public X11Answers, public testing::WithParamInterface<TurnedAway> {};
+
+TEST_P(X11TurnedAway, AreAnsweredWithNothingToSayUpToABound) {
+    // Beyond twice its bound, every message is turned away.
+    std::vector<Words> posts;
+    for (std::uint32_t index = 0; index < 2 * ForeignBound::kBound; ++index)
+        posts.push_back({1, index});
+    peer.SayAll(ours, "_VELT_POST", posts);
+    const xcb_window_t frame = peer.Create(peer.root);
+    std::vector<Words> sends;
+    for (int replying = 0; replying < GetParam().windows; ++replying) {
+        const xcb_window_t replies = peer.Create(frame);
+        for (int index = 0; index < GetParam().sendsEach; ++index)
+            sends.push_back({2, 3, 0, replies, static_cast<std::uint32_t>(sends.size() + 1)});
+    }
+    peer.SayAll(ours, "_VELT_SEND", sends);
+    RoundTrip();
+    ASSERT_EQ(Held().answers, GetParam().answered);
+
+    // As fast as the server reads them.
+    while (Held().answers > 0)
+        RoundTrip();
+    const std::vector<Words> heard = peer.HeardSoFar("_VELT_REPLY");
+    EXPECT_EQ(heard.size(), GetParam().answered);
+    EXPECT_TRUE(std::ranges::all_of(heard, [](const Words& answer) { return answer[1] == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(ForOneProgramOrInAll, X11TurnedAway,
+                         testing::Values(TurnedAway{1, 100, 16}, TurnedAway{3, 20, 48},
+                                         TurnedAway{5'000, 1, 4'096}));
 
 } // namespace
 } // namespace platform
