@@ -17,7 +17,7 @@ std::string ToHostPath(std::u16string_view path);
 std::u16string FromHostPath(std::string_view path);
 
 /// Tells one file from another, and a file from itself after it was written: the same device and inode, and
-/// the same size and time of the last change.
+/// the same size and time of the last modification.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
