@@ -35,7 +35,8 @@ typedef struct TESMAR_PACKED IdentBlock {
 } IdentBlock;
 
 /** Entries are called on the link thread, and any may be NULL. The next message rewrites the record, so copy
- * what is to be kept. No byte is decoded until the entry returns, and it must not call Tesmar_Remove. */
+ * what is to be kept. No byte is decoded until the entry returns. An entry must not call Tesmar_Remove: that
+ * waits for the link thread to end, which is the entry's own, so it never returns. */
 typedef struct TesmarCallbackTable {
     int (*OnModuleVersionInfo)(void* context, const ModuleVersionInfo* record);
     int (*OnModuleIdRecord)(void* context, const ModuleIdRecord* record);
