@@ -35,7 +35,8 @@ typedef struct TESMAR_PACKED IdentBlock {
 } IdentBlock;
 
 /** Entries are called on the link thread, and any may be NULL. The next message rewrites the record, so copy
- * what is to be kept. No byte is decoded until the entry returns, and it must not call Tesmar_Remove. */
+ * what is to be kept. No byte is decoded until the entry returns. An entry must not call Tesmar_Remove: that
+ * waits for the link thread to end, which is the entry's own, so it never returns. */
 typedef struct TesmarCallbackTable {
     int (*OnModuleVersionInfo)(void* context, const ModuleVersionInfo* record);
     int (*OnModuleIdRecord)(void* context, const ModuleIdRecord* record);
@@ -75,8 +76,9 @@ TESMAR_API int Tesmar_Create(int* outId);
 /** Starts the link on the port COM<port>:, which is the tty named by the environment variable
  * VELT_COM<port>, or /dev/ttyS<port - 1> where that is unset or empty. The port is opened and set to the baud
  * rate, 8N1, before this returns, and the link keeps it open from then on: another link on the same port
- * fails however soon it comes. A failure is traced with the port and its reason and starts nothing; it may be
- * called again. */
+ * fails however soon it comes. A port that fails is traced with its name and reason and starts nothing; it
+ * may be called again. On a running link it fails and changes nothing: the link keeps its port, rate and
+ * identification. */
 TESMAR_API int Tesmar_Init(int id, int port, int baud, const IdentBlock* ident);
 
 /** The table is not copied: keep it alive and unchanged until Tesmar_Remove. NULL means no callbacks. */

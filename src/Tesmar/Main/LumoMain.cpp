@@ -23,11 +23,9 @@ bool CLumoMain::Open(int port, int baud, const IdentBlock* ident) {
         return false;
     }
 
-    m_serial.SetIdent(*ident);
-    m_serial.SetPort(port, baud);
     m_serial.SetListener(&m_decoder);
     m_decoder.SetStateHandler(this);
-    return m_serial.StartLink();
+    return m_serial.StartLink(port, baud, *ident);
 }
 
 bool CLumoMain::Close() {

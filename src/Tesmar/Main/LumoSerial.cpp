@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -45,15 +46,9 @@ CLumoSerial::~CLumoSerial() {
     Stop();
 }
 
-void CLumoSerial::SetPort(int port, int baud) {
+CLumoSerial::Settings CLumoSerial::ExchangeSettings(const Settings& settings) {
     const std::lock_guard lock{m_settingsMutex};
-    m_settings.port = port;
-    m_settings.baud = baud;
-}
-
-void CLumoSerial::SetIdent(const IdentBlock& ident) {
-    const std::lock_guard lock{m_settingsMutex};
-    m_settings.ident = ident;
+    return std::exchange(m_settings, settings);
 }
 
 CLumoSerial::Settings CLumoSerial::CurrentSettings() {
@@ -80,11 +75,15 @@ bool CLumoSerial::TestPort(int port, int baud, std::u16string& failure) {
     return OpenPort(name, baud, &failure) == platform::kSuccess;
 }
 
-bool CLumoSerial::StartLink() {
+bool CLumoSerial::StartLink(int port, int baud, const IdentBlock& ident) {
+    // A link that runs already goes on with its own port, rate and identification.
+    if (IsRunning())
+        return false;
+    const Settings before = ExchangeSettings({.port = port, .baud = baud, .ident = ident});
     if (Start())
         return true;
-    if (!IsRunning())
-        ClosePort();
+    ExchangeSettings(before);
+    ClosePort();
     return false;
 }
 

@@ -26,12 +26,11 @@ public:
     /// the thread takes it over when it starts, so that no other link can take it in between; while it runs,
     /// the port is only tried. On failure `failure` says what failed.
     bool TestPort(int port, int baud, std::u16string& failure);
-    /// Starts the link thread. When it cannot be started, lets go of the port that TestPort kept.
-    bool StartLink();
+    /// Starts the link thread with these settings. A link that runs already keeps its own. One that cannot be
+    /// started keeps the settings it had and lets go of the port that TestPort kept.
+    bool StartLink(int port, int baud, const IdentBlock& ident);
 
     // Any thread may call these, also while the link runs.
-    void SetPort(int port, int baud);
-    void SetIdent(const IdentBlock& ident);
     void SetListener(ILinkMessageListener* listener) { m_listener = listener; }
     bool Send(std::span<const std::uint8_t> payload);
     bool SendIdent();
@@ -58,6 +57,8 @@ private:
     void OnPollingEnded() override { m_burstWorker.Stop(); }
     void CloseAfterPolling() override { ClosePort(); }
 
+    /// The settings that were in place before.
+    Settings ExchangeSettings(const Settings& settings);
     Settings CurrentSettings();
     ErrorCode OpenPort(std::u16string_view name, int baud, std::u16string* failure = nullptr);
     void ClosePort();

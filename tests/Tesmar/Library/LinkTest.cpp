@@ -35,15 +35,15 @@ TEST_F(HalvernLink, IdentifiesItselfOnOpeningAndEveryFiveSeconds) {
     burst = Joined(burst, Repeated(Joined(kIdentFrame, kStatusRequestFrame), 4));
     EXPECT_EQ(ReadAtLeast(burst.size()), burst);
 
-    // Starting the running link again fails, but not before its block was replaced. A port in use would fail
-    // the port check first, so the second start names another one.
+    // Starting the running link again fails and changes nothing. A port in use would fail the port check
+    // first, so the second start names another one.
     modulesim::PseudoTerminal otherLine;
     const support::ScopedSetting otherPort{"VELT_COM4", otherLine.Path()};
     IdentBlock ident = kClientIdent;
     ident.vendorIndex = 23;
     EXPECT_EQ(halvern->Tesmar_Init(id, 4, 115200, &ident), TESMAR_ERROR_INIT);
     // Five seconds after the opening, also while the module says nothing.
-    EXPECT_EQ(ReadAtLeast(kIdentFrame.size(), 5s), Hex("09 10 17 01 39 00 04 96 00 0B 05 7E"));
+    EXPECT_EQ(ReadAtLeast(kIdentFrame.size(), 5s), kIdentFrame);
     EXPECT_TRUE(otherLine.Read().empty());
 }
 

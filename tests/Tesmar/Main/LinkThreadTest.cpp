@@ -115,6 +115,26 @@ TEST_F(LinkThread, ASecondLinkFindsThePortTakenHoweverSoonItComes) {
     EXPECT_EQ(After(200ms), kIdentFrame);
 }
 
+// An Init on a running link fails and leaves it as it was: the burst and the identification every five
+// seconds still carry the first block, and the other port stays untouched.
+TEST_F(LinkThread, AFailedOpenLeavesTheRunningLinkAsItWas) {
+    ASSERT_TRUE(link.Open(3, 115200, &kIdent));
+    EXPECT_EQ(After(200ms), kIdentFrame);
+    modulesim::PseudoTerminal otherLine;
+    const support::ScopedSetting otherPort{"VELT_COM4", otherLine.Path()};
+    IdentBlock other = kIdent;
+    other.vendorIndex = 23;
+    other.vehicleIndex = 58;
+    EXPECT_FALSE(link.Open(4, 9600, &other));
+
+    EXPECT_EQ(After(1000ms), kRequestPair);
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(After(100ms), kRequestPair) << request;
+    EXPECT_EQ(After(3500ms), kIdentFrame);
+    EXPECT_EQ(After(5000ms), kIdentFrame);
+    EXPECT_TRUE(otherLine.Read(50ms).empty());
+}
+
 /// The lines of a trace that tell of a lost port.
 std::vector<std::string> Losses(const std::string& trace) {
     std::vector<std::string> losses;
