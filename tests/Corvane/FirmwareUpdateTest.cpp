@@ -1,5 +1,6 @@
 #include "Corvane/Globals.h"
 #include "ModuleSim/Module.h"
+#include "Platform/Core/Descriptor.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Text.h"
 #include "Support/OverlayRig.h"
@@ -14,6 +15,7 @@ using namespace std::chrono_literals;
 using platform::ListFolder;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -532,6 +534,60 @@ TEST_F(SystemDialog, AFailedDownloadKeepsItsImageForAnotherTry) {
     EXPECT_FALSE(store.Read(kMarker));
     EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
     EXPECT_TRUE(LinkReopens());
+}
+
+// A port that cannot be opened when the download starts is told as such, and the trace says which and why,
+// as the library's does when it takes the port back; the image stays for a try that finds the port.
+TEST_F(SystemDialog, APortThatCannotBeOpenedIsToldAndNamed) {
+    enum class Spoil { Held, Absent, Unplugged };
+    const std::pair<Spoil, std::string> cases[] = {
+        {Spoil::Held, "held by another program"}, // first, while the library has not got the port
+        {Spoil::Absent, "No such file or directory"},
+        {Spoil::Unplugged, "No such file or directory"}, // last, since the module does not come back
+    };
+    for (const auto& [spoil, reason] : cases) {
+        SCOPED_TRACE(reason);
+        store.Write(kImage, kContents);
+        store.Write(kMarker, "");
+        std::string tty = module.Path();
+        std::optional<support::ScopedSetting> elsewhere;
+        platform::Descriptor number; ///< Keeps an unplugged tty's name from going to a new one meanwhile.
+        CSerial other;
+        switch (spoil) {
+        case Spoil::Absent:
+            tty = programFolder.Path() / "gone";
+            elsewhere.emplace("VELT_COM3", tty);
+            break;
+        case Spoil::Unplugged:
+            number = platform::Descriptor{open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)};
+            module.Unplug();
+            break;
+        case Spoil::Held: ASSERT_EQ(other.Open(u"COM3:"), 0); break;
+        }
+
+        testing::internal::CaptureStderr();
+        Download();
+        const std::string trace = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dialog->GetItemText(kStatusText), u"포트를 여는데 실패했습니다.");
+        const std::string failure = "COM3: (" + tty + ") cannot be opened: " + reason + ".\r\n";
+        EXPECT_THAT(trace, HasSubstr("FW_DNLD_SERIAL : " + failure));
+        EXPECT_EQ(trace.find("FW_DNLD_SERIAL"), trace.rfind("FW_DNLD_SERIAL")) << "one line";
+        EXPECT_THAT(trace, HasSubstr("KX_LUMO_MAIN : " + failure));
+        EXPECT_EQ(store.Read(kImage), kContents);
+        EXPECT_TRUE(store.Read(kMarker));
+        EXPECT_THAT(TakeNaviMessages(), Not(Contains(kUpdated)));
+        if (spoil == Spoil::Unplugged)
+            return;
+
+        other.Close();
+        elsewhere.reset();
+        Download();
+        EXPECT_EQ(dialog->GetItemText(kStatusText),
+                  u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+        EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+        EXPECT_THAT(TakeNaviMessages(), Contains(kUpdated));
+        EXPECT_TRUE(LinkReopens());
+    }
 }
 
 TEST_F(SystemDialog, UpdatesFromALockedCardAndLeavesWhatItCannotDelete) {

@@ -1,8 +1,10 @@
 #include "EndToEnd/CarTest.h"
+#include "Platform/Core/Descriptor.h"
 #include "Platform/Windowing/Dialog.h"
 #include "Platform/Windowing/MemoryBackend.h"
 #include "Platform/Windowing/MessageLoop.h"
 
+#include <fcntl.h>
 #include <random>
 
 namespace e2e {
@@ -11,6 +13,7 @@ namespace {
 using modulesim::Bytes;
 using modulesim::Fault;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kImageName = "QV01-CAN-A-V12.bin";
@@ -134,6 +137,25 @@ TEST_F(Firmware, TheHoldLeadsToADownloadThatIsTriedAgainAfterAFailure) {
     car.AwaitMessage(kFirmwareUpdated);
     EXPECT_EQ(car.module.FlashedImage(), Bytes(image.begin(), image.end()));
     ReturnToDriving();
+}
+
+// The module's tty is gone when the start button is pressed: the dialog says that the port did not open, and
+// the trace which port it was and why.
+TEST_F(Firmware, APortThatIsGoneAtTheStartIsToldAndNamed) {
+    car.card.Write(kImageName, ImageOf(4 * 64));
+    car.Start();
+    car.AwaitModule();
+    OpenDialogByHolding();
+    const std::string tty = car.module.Path();
+    // Keeps the tty's name from going to a new one meanwhile.
+    const platform::Descriptor number{open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)};
+    car.module.Unplug();
+
+    car.Touch(kDialogStartButton);
+    AwaitStatus(u"포트를 여는데 실패했습니다.");
+    EXPECT_THAT(car.Trace(), HasSubstr("FW_DNLD_SERIAL : COM3: (" + tty +
+                                       ") cannot be opened: No such file or directory.\r\n"));
+    EXPECT_TRUE(car.card.Read(kImageName));
 }
 
 enum class Ending { QuitMessage, Signal };

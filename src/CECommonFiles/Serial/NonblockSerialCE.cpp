@@ -35,9 +35,10 @@ int CNonblockSerialCE::Run() {
     return 0;
 }
 
+// The port that OpenPort opened before the start is ours already.
 bool CNonblockSerialCE::OpenToPoll() {
-    return CheckPort(m_openName) == kPortAvailable &&
-           Open8N1(m_openName, m_openBaudRate) == platform::kSuccess;
+    return IsOpen() || (CheckPort(m_openName) == kPortAvailable &&
+                        Open8N1(m_openName, m_openBaudRate) == platform::kSuccess);
 }
 
 void CNonblockSerialCE::OnOpened() {

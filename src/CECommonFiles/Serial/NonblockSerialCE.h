@@ -17,8 +17,9 @@ protected:
     ~INonblockSerialListener() = default;
 };
 
-/// A port with a thread of its own, which waits until the port can be opened and then polls it.
-/// A port that is lost afterwards is opened again only by the next Start.
+/// A port with a thread of its own, which waits until the port can be opened and then polls it. A port that
+/// OpenPort opened before Start is the thread's from its first pass. A port that is lost afterwards is opened
+/// again only by the next Start.
 class CNonblockSerialCE : public CSerial, public CWorkerThread, private IPolledPort {
 public:
     CNonblockSerialCE(std::uint16_t port, int baudRate) : m_port(port), m_baudRate(baudRate) {}
@@ -29,7 +30,10 @@ public:
     /// Call it while the thread is stopped.
     void SetListener(INonblockSerialListener* listener) { m_listener = listener; }
 
-    ErrorCode OpenPort() { return Open8N1(PortName(m_port), m_baudRate); }
+    /// On failure `failure` gets a line that names the port, its tty and what failed.
+    ErrorCode OpenPort(std::u16string* failure = nullptr) {
+        return Open8N1(PortName(m_port), m_baudRate, failure);
+    }
     bool ClosePort() { return Close() == platform::kSuccess; }
 
     /// Hands what has arrived to OnReceive and returns its result; false when there was nothing.

@@ -60,10 +60,21 @@ bool CFWDownloadSerial::Open(int port, std::u16string_view imagePath, int blockS
     m_blockSize = blockSize;
     m_sentImage.reset();
 
+    // Opened here rather than by the thread, so that a port that cannot be opened fails the start, and the
+    // trace says why.
+    std::u16string failure;
+    if (OpenPort(&failure) != platform::kSuccess) {
+        platform::Trace(u"%s : %s.\r\n", kZone, failure);
+        return false;
+    }
+
     // Nothing that an earlier download left behind may count for this one.
     ClearRx();
     Expect(Tag::None);
-    return Start();
+    if (Start())
+        return true;
+    ClosePort();
+    return false;
 }
 
 bool CFWDownloadSerial::Close() {

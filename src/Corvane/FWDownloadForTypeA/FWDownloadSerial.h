@@ -35,7 +35,8 @@ public:
 
     static constexpr bool IsValidBlockSize(int size) { return size >= 1 && size <= kMaxBlockSize; }
 
-    /// Starts the port's thread, which opens the port as soon as it is free.
+    /// Opens and sets up the port, and starts the thread that reads it. A port that cannot be opened is
+    /// traced with its tty and the reason, and nothing starts.
     bool Open(int port, std::u16string_view imagePath, int blockSize);
     bool Close();
 

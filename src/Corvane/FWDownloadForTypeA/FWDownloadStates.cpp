@@ -7,7 +7,7 @@ namespace {
 
 using Manager = CFWDownloadForTypeA;
 
-/// Time for the port's thread to get hold of the port, and for the line to fall quiet.
+/// Time for the module and the line to fall quiet once the port is open.
 constexpr platform::Milliseconds kSettleTime{3000};
 constexpr platform::Milliseconds kAckTimeout{1000};
 constexpr int kAttempts = 10;

@@ -1,4 +1,6 @@
 #include "Corvane/FWDownloadForTypeA/FWDownloadSerial.h"
+#include "ModuleSim/PseudoTerminal.h"
+#include "Platform/Core/ManualClock.h"
 #include "Support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -41,10 +43,26 @@ protected:
         ASSERT_TRUE(link.Open(3, store.ProductPath("image"), blockSize));
     }
 
+    platform::ManualClock clock;
     support::TempFolder store;
-    support::ScopedSetting noPort{"VELT_COM3", store.Path() / "absent"};
+    modulesim::PseudoTerminal line; ///< Only opened: the link's writes go to the test.
+    support::ScopedSetting port{"VELT_COM3", line.Path()};
     ScriptedLink link;
 };
+
+// The port is the link's from the opening on, and its thread takes it over, so that nothing takes it while
+// the line settles. Each round gives the thread another chance to be late.
+TEST_F(DownloadLinkTest, HoldsThePortFromTheOpeningOn) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        Open("123456789", 64);
+        EXPECT_EQ(CSerial::CheckPortNumber(3), CSerial::kPortInUse);
+        clock.Settle();
+        EXPECT_EQ(CSerial::CheckPortNumber(3), CSerial::kPortInUse) << "after the thread's first pass";
+        link.Close();
+        EXPECT_EQ(CSerial::CheckPortNumber(3), CSerial::kPortAvailable);
+    }
+}
 
 TEST_F(DownloadLinkTest, SendsTheRightBytesAndHearsPromptAnswers) {
     Open("123456789", 6);

@@ -1,9 +1,11 @@
 #include "CECommonFiles/StateMachine/StateMachineRunner.h"
 #include "Corvane/FWDownloadForTypeA/FWDownloadForTypeA.h"
 #include "ModuleSim/Module.h"
+#include "Platform/Core/Descriptor.h"
 #include "Platform/Core/ManualClock.h"
 #include "Support/Sandbox.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -13,8 +15,11 @@ using modulesim::Bytes;
 using modulesim::Fault;
 using modulesim::Request;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 const std::string kStarting = "F/W 업데이트를 시작 합니다.";
+const std::string kPortFailed = "포트를 여는데 실패했습니다.";
 const std::string kInProgress = "F/W 업데이트가 진행중입니다.";
 const std::string kSucceeded = "F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.";
 const std::string kFileInfoFailed = "화일 정보를 보내는데 실패했습니다.";
@@ -271,12 +276,62 @@ TEST(Download, ASuccessIsNotRememberedForAMissingImageOrABusyPort) {
     ASSERT_EQ(other.Open(u"COM3:"), 0);
     rig.Download();
     other.Close();
-    rig.ExpectEnd(kFileInfoFailed);
+    rig.ExpectEnd(kPortFailed);
 
     std::filesystem::remove(rig.store.Path() / "image");
     rig.Download();
     rig.ExpectEnd(kFileInfoFailed);
     EXPECT_THAT(rig.requests, ElementsAre());
+}
+
+// However the port fails, the start ends at once with the text for it and one line that says which port and
+// why, and the next start takes the port once it is there.
+TEST(Download, APortThatCannotBeOpenedEndsTheStartAndIsNamed) {
+    enum class Spoil { Absent, NotATty, Unplugged, Held };
+    const std::pair<Spoil, std::string> cases[] = {
+        {Spoil::Absent, "No such file or directory"},
+        {Spoil::NotATty, "not a tty"},
+        {Spoil::Unplugged, "No such file or directory"},
+        {Spoil::Held, "held by another program"},
+    };
+    for (const auto& [spoil, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Rig rig{10};
+        std::string tty = rig.module.Path();
+        std::optional<support::ScopedSetting> elsewhere;
+        platform::Descriptor number; ///< Keeps an unplugged tty's name from going to a new one meanwhile.
+        CSerial other;
+        switch (spoil) {
+        case Spoil::Absent: tty = rig.store.Path() / "absent"; break;
+        case Spoil::NotATty: tty = rig.store.Path() / "image"; break;
+        case Spoil::Unplugged:
+            number = platform::Descriptor{open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)};
+            rig.module.Unplug();
+            break;
+        case Spoil::Held: ASSERT_EQ(other.Open(u"COM3:"), 0); break;
+        }
+        if (tty != rig.module.Path())
+            elsewhere.emplace("VELT_COM3", tty);
+
+        testing::internal::CaptureStderr();
+        rig.Download();
+        const std::string trace = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(rig.texts, ElementsAre(kStarting, kPortFailed));
+        EXPECT_THAT(rig.progress, ElementsAre(0, 100));
+        EXPECT_LT(rig.now, 3s) << "waited for a port that it does not have";
+        EXPECT_THAT(trace,
+                    HasSubstr("FW_DNLD_SERIAL : COM3: (" + tty + ") cannot be opened: " + reason + ".\r\n"));
+        EXPECT_EQ(trace.find("FW_DNLD_SERIAL"), trace.rfind("FW_DNLD_SERIAL")) << "one line";
+        EXPECT_THAT(trace, Not(HasSubstr("Nonblock serial thread")));
+
+        other.Close();
+        elsewhere.reset();
+        rig.ExpectEnd(kPortFailed);
+        if (spoil != Spoil::Unplugged) {
+            rig.Download();
+            rig.ExpectEnd(kSucceeded);
+        }
+    }
 }
 
 TEST(Download, QuittingOnTheWayAbortsAndFreesThePort) {
