@@ -35,11 +35,13 @@ void CCorvaneDlg::FindPendingMarker() {
 // A pending update is for the module whose model has an image on a store: it is asked for while that image
 // is newer than what the module runs, and is over once it is not. A module of another model, such as one
 // that names itself wrongly for a moment, is asked nothing and ends nothing while a store holds an image
-// of some model; with none, nothing could ever be flashed and the marker is stale. False once it is over.
+// of some model. With none beside the marker, nothing could ever be flashed and the marker is stale; a
+// card pulled for a moment takes the marker with it, and ends nothing. False once it is over.
 bool CCorvaneDlg::FollowPendingDownload() {
     const std::vector<std::u16string> stores = GetStoreVolumes(kRemovableMedia);
     const std::optional<std::u16string> image = FindNewestImage(stores, m_strModuleModelId);
-    if (image ? !IsImageNewer(*image, m_strModuleVersion) : !HoldsAnyImage(stores)) {
+    const bool stale = !image && HasPendingMarker() && !HoldsAnyImage(stores);
+    if (stale || (image && !IsImageNewer(*image, m_strModuleVersion))) {
         EndPendingDownload();
         return false;
     }
@@ -66,6 +68,10 @@ void CCorvaneDlg::EndPendingDownload() {
 }
 
 // A marker put in its place, or on a card put in in its stead, is not the one that this run found.
+bool CCorvaneDlg::HasPendingMarker() const {
+    return m_pendingMarker && platform::IdentityOf(m_strPendingMarkerPath) == m_pendingMarker;
+}
+
 void CCorvaneDlg::DeletePendingMarker() {
     if (m_pendingMarker)
         platform::DeleteFileIfUnchanged(m_strPendingMarkerPath,

@@ -198,6 +198,8 @@ private:
     /// While true, the full screen stays up for the update-required popup and takes no other touch.
     bool IsHeldForUpdate() const { return m_bDownloadPending && !m_bPendingForOtherModule; }
     bool FollowPendingDownload();
+    /// Whether the marker that made the update pending is still there, as it was at the start.
+    bool HasPendingMarker() const;
     void EndPendingDownload();
     void ReleaseFullScreen();
     /// Takes down the update-required popup, which has nothing to ask for once the screen is not held for it.

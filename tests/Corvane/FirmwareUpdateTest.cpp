@@ -282,6 +282,21 @@ TEST_F(StartWithMarker, AnotherModelIsAskedNothingAndTheNextRightOneIsAskedAgain
     EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
 }
 
+// A card that a bump pulls out for a moment takes the marker with it, and brings it back.
+TEST_F(StartWithMarker, ACardPulledForAMomentEndsNothing) {
+    store.Write(kImage, kContents);
+    store.Write(kMarker, "");
+    Start();
+    const support::TempFolder drawer;
+    std::filesystem::rename(store.Path(), drawer.Path() / "card");
+    Identify();
+    EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
+    std::filesystem::rename(drawer.Path() / "card", store.Path());
+    Identify();
+    EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+    EXPECT_TRUE(store.Read(kMarker));
+}
+
 /// Starts of the program over one card, each ended before any update.
 class Restarts : public testing::Test {
 protected:
