@@ -24,16 +24,24 @@ std::optional<std::u16string> CCorvaneDlg::FindImageOnStores() const {
 // The marker stays until the module has taken the update, so that switching off first loses nothing.
 void CCorvaneDlg::FindPendingMarker() {
     const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia);
-    if (!volumes.empty())
-        m_bDownloadPending = IsFileReadable(JoinPath(volumes.front(), kMarkerFileName));
+    if (volumes.empty())
+        return;
+    m_strPendingMarkerPath = JoinPath(volumes.front(), kMarkerFileName);
+    m_bDownloadPending = IsFileReadable(m_strPendingMarkerPath);
+    if (m_bDownloadPending)
+        m_pendingMarker = platform::IdentityOf(m_strPendingMarkerPath);
 }
 
 // A pending update is for the module whose model has an image on a store: it is asked for while that image
 // is newer than what the module runs, and is over once it is not. A module of another model, such as one
-// that names itself wrongly for a moment, is asked nothing and ends nothing. False once it is over.
+// that names itself wrongly for a moment, is asked nothing and ends nothing while a store holds an image
+// of some model. With none beside the marker, nothing could ever be flashed and the marker is stale; a
+// card pulled for a moment takes the marker with it, and ends nothing. False once it is over.
 bool CCorvaneDlg::FollowPendingDownload() {
-    const std::optional<std::u16string> image = FindImageOnStores();
-    if (image && !IsImageNewer(*image, m_strModuleVersion)) {
+    const std::vector<std::u16string> stores = GetStoreVolumes(kRemovableMedia);
+    const std::optional<std::u16string> image = FindNewestImage(stores, m_strModuleModelId);
+    const bool stale = !image && HasPendingMarker() && !HoldsAnyImage(stores);
+    if (stale || (image && !IsImageNewer(*image, m_strModuleVersion))) {
         EndPendingDownload();
         return false;
     }
@@ -49,15 +57,25 @@ bool CCorvaneDlg::FollowPendingDownload() {
     return true;
 }
 
-// The module has the update, or the card was changed for one with an older image, or the module was
-// updated by a run that could not clean up.
+// The module has the update, or the card was changed for one with an older image or with none, or the
+// module was updated by a run that could not clean up.
 void CCorvaneDlg::EndPendingDownload() {
     const bool wasHeld = IsHeldForUpdate();
     m_bDownloadPending = false;
-    if (const std::vector<std::u16string> volumes = GetStoreVolumes(kRemovableMedia); !volumes.empty())
-        platform::DeleteFile(JoinPath(volumes.front(), kMarkerFileName));
+    DeletePendingMarker();
     if (wasHeld)
         ReleaseFullScreen();
+}
+
+// A marker put in its place, or on a card put in in its stead, is not the one that this run found.
+bool CCorvaneDlg::HasPendingMarker() const {
+    return m_pendingMarker && platform::IdentityOf(m_strPendingMarkerPath) == m_pendingMarker;
+}
+
+void CCorvaneDlg::DeletePendingMarker() {
+    if (m_pendingMarker)
+        platform::DeleteFileIfUnchanged(m_strPendingMarkerPath,
+                                        *std::exchange(m_pendingMarker, std::nullopt));
 }
 
 // The full screen was held up for the popup alone.

@@ -8,6 +8,7 @@
 #include "Corvane/PictureRenderThread.h"
 #include "Corvane/ProgramFiles.h"
 #include "Corvane/VeltGUI/OverlayMode.h"
+#include "Platform/Core/Files.h"
 #include "Platform/Windowing/Dialog.h"
 #include "Tesmar/Include/TesmarRecords.h"
 
@@ -93,6 +94,8 @@ public:
     /// "1.2" for a file named "...-V12.bin"; "0.0" when the name holds no version.
     static bool GetImageVersion(std::u16string_view imagePath, std::u16string& version);
     void SetFwDownloadPending(bool pending) { m_bDownloadPending = pending; }
+    /// Deletes the marker that made the update pending at the start, but only while it is still that file.
+    void DeletePendingMarker();
 
 private:
     enum Timer : platform::TimerId {
@@ -195,6 +198,8 @@ private:
     /// While true, the full screen stays up for the update-required popup and takes no other touch.
     bool IsHeldForUpdate() const { return m_bDownloadPending && !m_bPendingForOtherModule; }
     bool FollowPendingDownload();
+    /// Whether the marker that made the update pending is still there, as it was at the start.
+    bool HasPendingMarker() const;
     void EndPendingDownload();
     void ReleaseFullScreen();
     /// Takes down the update-required popup, which has nothing to ask for once the screen is not held for it.
@@ -237,6 +242,10 @@ private:
     CSysCtrlDlgV2* m_pSysCtrlDlg = nullptr; ///< while the system dialog is open
     std::u16string m_strMarkerPath;
     std::u16string m_strImagePath;
+
+    /// The marker that made the update pending, as it was at the start.
+    std::u16string m_strPendingMarkerPath;
+    std::optional<platform::FileIdentity> m_pendingMarker;
 
     // Each holds its timer's id while that runs, else 0.
     platform::TimerId m_nTimerAutoHide = 0;

@@ -1,6 +1,7 @@
 #include "Corvane/SysCtrlDlgV2.h"
 
 #include "Corvane/CorvaneDlg.h"
+#include "Corvane/FirmwareImages.h"
 #include "Corvane/ModuleLink.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Text.h"
@@ -12,7 +13,6 @@ using platform::Format;
 namespace {
 
 constexpr platform::TimerId TIMER_FW_DOWNLOAD = 100;
-constexpr int kBlockSize = 64;
 
 constexpr std::u16string_view kProgramVersion = u"V 1.2";
 constexpr std::u16string_view kVehicleName = u"5G Aurel 2015";
@@ -139,7 +139,8 @@ void CSysCtrlDlgV2::StartDownload(const std::u16string& imagePath) {
     }
 
     m_runner.GetManager().SetListener(this);
-    if (!m_runner.Prepare() || !m_runner.Start(Format(u"%d|%s|%d", kModulePort, imagePath, kBlockSize))) {
+    if (!m_runner.Prepare() ||
+        !m_runner.Start(Format(u"%d|%s|%d", kModulePort, imagePath, kDownloadBlockSize))) {
         m_runner.Stop();
         m_mainDialog.OpenModuleLink();
         return;
@@ -176,14 +177,16 @@ void CSysCtrlDlgV2::FinishDownload() {
 }
 
 // Only the file that the module has, and only on the store it came from: an image put in its place, or a
-// card swapped for another, keeps its files, and when in doubt nothing goes. The marker goes first, since
-// what a power cut then leaves is an image that is not newer than the module's.
+// card swapped for another, keeps its files, and when in doubt nothing goes. With it goes the marker that
+// made the update pending, if it is still that file, wherever it lies. The markers go first, since what a
+// power cut then leaves is an image that is not newer than the module's.
 void CSysCtrlDlgV2::DeleteUpdateFiles() {
     const std::optional<platform::FileIdentity> sent = m_runner.GetManager().SentImage();
     if (!sent || platform::IdentityOf(m_strImagePath) != sent)
         return;
     platform::DeleteFile(JoinPath(FolderOf(m_strImagePath), kMarkerFileName));
-    platform::DeleteFile(m_strImagePath);
+    m_mainDialog.DeletePendingMarker();
+    platform::DeleteFileIfUnchanged(m_strImagePath, *sent);
 }
 
 void CSysCtrlDlgV2::EnableButtons(bool enabled) {

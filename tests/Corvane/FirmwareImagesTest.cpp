@@ -9,9 +9,15 @@ namespace {
 
 constexpr std::u16string_view kModel = u"QV01-CAN-A";
 
+std::filesystem::path Create(const support::TempFolder& store, std::string_view name) {
+    store.Write(name, "image");
+    return store.Path() / name;
+}
+
 struct Choice {
     const char* what;
-    /// The names in each; one ending in '/' is a folder, and one ending in '~' an empty file.
+    /// The names in each; one ending in '/' is a folder, one ending in '~' an empty file, and one ending in
+    /// '+' or '=' an image of 65,536 blocks of 64 bytes, or one byte less.
     std::vector<std::vector<const char*>> stores;
     std::optional<std::pair<int, const char*>> expected; ///< the store and the name
 };
@@ -38,6 +44,10 @@ const Choice kChoices[] = {
      {{0, "QV01-CAN-A-V12.bin"}}},
     {"only what can be read", {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin/"}}, {{0, "QV01-CAN-A-V12.bin"}}},
     {"no empty file", {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin~"}}, {{0, "QV01-CAN-A-V12.bin"}}},
+    {"none too large to send", {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin+"}}, {{0, "QV01-CAN-A-V12.bin"}}},
+    {"the largest that can be sent",
+     {{"QV01-CAN-A-V12.bin", "QV01-CAN-A-V14.bin="}},
+     {{0, "QV01-CAN-A-V14.bin"}}},
     {"one without a version, alone", {{"QV01-CAN-A-latest.bin"}}, {{0, "QV01-CAN-A-latest.bin"}}},
     {"none", {{"QV01-CAN-B-V12.bin"}, {}}, std::nullopt},
 };
@@ -54,6 +64,9 @@ TEST(FirmwareImages, TheNewestForTheModelIsChosenAndTiesGoToTheFirstStoreThenNam
                     std::filesystem::create_directory(store.Path() / name.substr(0, name.size() - 1));
                 else if (name.ends_with('~'))
                     store.Write(name.substr(0, name.size() - 1), "");
+                else if (name.ends_with('+') || name.ends_with('='))
+                    std::filesystem::resize_file(Create(store, name.substr(0, name.size() - 1)),
+                                                 name.ends_with('+') ? 4'194'304 : 4'194'303);
                 else
                     store.Write(name, "image");
             }

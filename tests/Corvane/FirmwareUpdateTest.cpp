@@ -6,9 +6,11 @@
 #include "Support/OverlayRig.h"
 
 #include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -26,6 +28,8 @@ constexpr const char* kNewerImage = "QV01-CAN-A-V13.bin";
 constexpr const char* kMarker = "DEVEZUDA.cfg";
 const std::string kContents(100, 'x');
 const std::string kNewerContents(130, 'y');
+/// 65,536 blocks of 64 bytes: with its padding block, one more than a download can number.
+const std::string kTooLarge(4'194'304, 'z');
 
 constexpr platform::Point kYes{300, 310};
 constexpr platform::Point kUpdateNow{460, 256};
@@ -81,6 +85,12 @@ private:
     std::filesystem::path m_folder;
     std::vector<std::filesystem::path> m_entries;
 };
+
+/// Sets a file's time of last modification, to the nanosecond.
+void SetModified(const std::filesystem::path& file, timespec time) {
+    const timespec times[] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, time};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
 
 class FirmwareOffer : public testing::Test, public OverlayRig {
 protected:
@@ -185,6 +195,27 @@ TEST_F(FirmwareOffer, OffersTheNewestImageEvenBehindAnOlderOne) {
     EXPECT_FALSE(store.Read(kImage));
 }
 
+// A download numbers its blocks in 16 bits, so that a larger image could never be sent.
+TEST_F(FirmwareOffer, PassesOverAnImageTooLargeToSendAndSaysSoOnce) {
+    programFolder.Write(kNewerImage, kTooLarge);
+    programFolder.Write(kMarker, "");
+    testing::internal::CaptureStderr();
+    Identify();
+    EXPECT_FALSE(g_drawMain.GetFwUpdateOfferPopup());
+    AcceptOffer();
+    const std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.Read(kImage), kContents);
+    EXPECT_FALSE(store.Read(kNewerImage));
+
+    const std::string line = (programFolder.Path() / kNewerImage).string() +
+                             " is passed over: its 4194304 bytes are more than a download can number in "
+                             "blocks of 64 (at most 4194303).";
+    std::size_t count = 0;
+    for (std::size_t at = trace.find(line); at != std::string::npos; at = trace.find(line, at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << trace;
+}
+
 TEST_F(FirmwareOffer, AFailedCopyLeavesNothingOnTheStore) {
     for (const char* blocked : {kImage, kMarker}) {
         SCOPED_TRACE(blocked);
@@ -222,6 +253,9 @@ TEST_F(StartWithMarker, AnotherModelIsAskedNothingAndTheNextRightOneIsAskedAgain
     constexpr platform::Rect kFull{0, -48, 800, 528};
     store.Write(kImage, kContents);
     store.Write(kMarker, "");
+    // While an update waits for its module, nothing else is offered.
+    programFolder.Write("QV01-CAN-B-V13.bin", kContents);
+    programFolder.Write(kMarker, "");
     Start();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round); // first before the popup is up, then over it
@@ -235,14 +269,34 @@ TEST_F(StartWithMarker, AnotherModelIsAskedNothingAndTheNextRightOneIsAskedAgain
     EXPECT_EQ(Frame(), kFull);
     EXPECT_TRUE(store.Read(kMarker));
 
-    // Left alone with another model, the full screen hides by itself; the right one brings it back.
+    // With another model, the full screen takes touches and hides by itself; the right one brings it back.
     Identify({.letter = 'B'});
+    Tap({400, 200});
+    EXPECT_EQ(Frame(), (platform::Rect{0, 432, 800, 48}));
+    Tap({400, 450});
+    EXPECT_EQ(Frame(), kFull);
     Advance(10s);
     EXPECT_EQ(Frame(), platform::Rect{});
+    EXPECT_FALSE(g_drawMain.GetFwUpdateOfferPopup());
     Identify();
     Advance(10s);
     EXPECT_EQ(Frame(), kFull);
     EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+}
+
+// A card that a bump pulls out for a moment takes the marker with it, and brings it back.
+TEST_F(StartWithMarker, ACardPulledForAMomentEndsNothing) {
+    store.Write(kImage, kContents);
+    store.Write(kMarker, "");
+    Start();
+    const support::TempFolder drawer;
+    std::filesystem::rename(store.Path(), drawer.Path() / "card");
+    Identify();
+    EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
+    std::filesystem::rename(drawer.Path() / "card", store.Path());
+    Identify();
+    EXPECT_TRUE(g_drawMain.GetFwUpdateRequiredPopup());
+    EXPECT_TRUE(store.Read(kMarker));
 }
 
 /// Starts of the program over one card, each ended before any update.
@@ -282,26 +336,36 @@ TEST_F(Restarts, AskForAPendingUpdateUntilItIsNoLongerNeeded) {
     // A model that has no image on the card is asked nothing, and the update waits for its module.
     EXPECT_EQ(StartAndQuit({.letter = 'B'}), (Outcome{true, false, true}));
     EXPECT_EQ(StartAndQuit(), (Outcome{true, true, true}));
-    std::filesystem::remove(card.Path() / kImage);
-    EXPECT_EQ(StartAndQuit(), (Outcome{true, false, true}));
-    EXPECT_EQ(StartAndQuit(), (Outcome{true, false, true}));
 
+    // A marker that no image on the card could ever satisfy ends at the next identification, of any model.
     const struct {
         const char* name;
-        const char* image;
+        const char* image; ///< alone on the card with the marker
+        const std::string& contents;
         modulesim::Identity identity;
     } ends[] = {
-        {"the module runs it already", kImage, {.version = 12}},
-        {"the module runs a later one", kImage, {.version = 13}},
-        {"another model, with an image of its own that it runs", "QV01-CAN-B-V10.bin", {.letter = 'B'}},
+        {"the module runs it already", kImage, kContents, {.version = 12}},
+        {"the module runs a later one", kImage, kContents, {.version = 13}},
+        {"another model, with an image of its own that it runs",
+         "QV01-CAN-B-V10.bin",
+         kContents,
+         {.letter = 'B'}},
+        {"no image left", nullptr, kContents, {}},
+        {"no image left, and another model", nullptr, kContents, {.letter = 'B'}},
+        {"only an image too large to send", kNewerImage, kTooLarge, {}},
     };
     for (const auto& end : ends) {
         SCOPED_TRACE(end.name);
-        card.Write(end.image, kContents);
+        std::filesystem::remove_all(card.Path());
+        std::filesystem::create_directory(card.Path());
+        if (end.image)
+            card.Write(end.image, end.contents);
         card.Write(kMarker, "");
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{true, false, false}));
         EXPECT_EQ(StartAndQuit(end.identity), (Outcome{false, false, false}));
-        EXPECT_EQ(card.Read(end.image), kContents);
+        if (end.image) {
+            EXPECT_EQ(card.Read(end.image), end.contents);
+        }
     }
 }
 
@@ -428,6 +492,10 @@ TEST_F(SystemDialog, DeletesOnlyTheImageSentAndTheMarkerOnItsStore) {
         cards.first.Write(kImage, kContents);
         cards.first.Write(kMarker, "");
     };
+    const auto bothStay = [](const Cards& cards) {
+        EXPECT_EQ(cards.first.Read(kImage), kContents);
+        EXPECT_TRUE(cards.first.Read(kMarker));
+    };
     const auto newerFilesStay = [](const Cards& cards) {
         EXPECT_EQ(cards.first.Read(kImage), kNewerContents);
         EXPECT_TRUE(cards.first.Read(kMarker));
@@ -452,6 +520,26 @@ TEST_F(SystemDialog, DeletesOnlyTheImageSentAndTheMarkerOnItsStore) {
              cards.first.Write(kMarker, "");
          },
          newerFilesStay},
+        {"the image written over in place, at its size and within the second",
+         [&](const Cards& cards) {
+             onFirst(cards);
+             SetModified(cards.first.Path() / kImage, {.tv_sec = 1'600'000'000, .tv_nsec = 250'000'000});
+         },
+         [](const Cards& cards) {
+             std::fstream{cards.first.Path() / kImage, std::ios::in | std::ios::out | std::ios::binary}
+                 << kContents;
+             SetModified(cards.first.Path() / kImage, {.tv_sec = 1'600'000'000, .tv_nsec = 750'000'000});
+         },
+         bothStay},
+        {"an image of its size and time renamed over it", onFirst,
+         [](const Cards& cards) {
+             struct stat image {};
+             ASSERT_EQ(stat((cards.first.Path() / kImage).c_str(), &image), 0);
+             cards.first.Write("replacement", kContents);
+             SetModified(cards.first.Path() / "replacement", image.st_mtim);
+             std::filesystem::rename(cards.first.Path() / "replacement", cards.first.Path() / kImage);
+         },
+         bothStay},
         {"the card taken out, so that another store is the first",
          [&](const Cards& cards) {
              onFirst(cards);
@@ -637,6 +725,42 @@ TEST_F(PendingDownload, IsNoLongerPendingOnceItHasFailed) {
     Identify();
     EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
     EXPECT_EQ(store.Read(kImage), kContents);
+}
+
+/// The marker on the first store and the image on the second, as files placed by hand may lie.
+class PendingOnTheSecondStore : public PendingDownload {
+protected:
+    void SetUp() override {
+        store.Write(kMarker, "");
+        second.Write(kImage, kContents);
+        OpenFromThePopup();
+    }
+
+    support::TempFolder second;
+
+private:
+    support::ScopedSetting m_stores{"VELT_STORES", store.Path().string() + ":" + second.Path().string()};
+};
+
+TEST_F(PendingOnTheSecondStore, TheMarkerThatMadeItPendingGoesWithTheImage) {
+    Download();
+    EXPECT_EQ(dialog->GetItemText(kStatusText), u"F/W 업데이트를 무사히 마쳤습니다. 3초후에 재부팅됩니다.");
+    EXPECT_THAT(ListFolder(store.ProductPath()), IsEmpty());
+    EXPECT_THAT(ListFolder(second.ProductPath()), IsEmpty());
+}
+
+TEST_F(PendingOnTheSecondStore, AMarkerPutInItsPlaceStays) {
+    bool replaced = false;
+    Download([&] {
+        if (!replaced && !module.TakeReceived().empty()) {
+            store.Write("replacement", "");
+            std::filesystem::rename(store.Path() / "replacement", store.Path() / kMarker);
+            replaced = true;
+        }
+    });
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+    EXPECT_TRUE(store.Read(kMarker));
+    EXPECT_THAT(ListFolder(second.ProductPath()), IsEmpty());
 }
 
 /// The card holds the module's own image beside the one that it waits for.

@@ -17,7 +17,6 @@ constexpr int kBaudRate = 115200;
 constexpr std::uint16_t kRequestHeader = 0x100A;
 constexpr std::uint16_t kAckHeader = 0x200A;
 constexpr std::uint16_t kAccepted = 0;
-constexpr std::int64_t kPacketNumbers = 0x10000;
 
 // Offsets in an acknowledgement.
 constexpr std::size_t kAckTag = 2;
@@ -87,9 +86,8 @@ bool CFWDownloadSerial::Close() {
 // The image is read before the wait is set up, however long that takes: an answer that comes meanwhile
 // cannot be one to this request.
 CFWDownloadSerial::Result CFWDownloadSerial::SendFileInfo() {
-    // Packet numbers that wrapped could make the module write over the start of the image.
     const std::int64_t size = GetFileSizeOf(m_imagePath);
-    if (size == 0 || size / m_blockSize >= kPacketNumbers)
+    if (size == 0 || !HasPacketNumbersFor(size, m_blockSize))
         return Result::BadImage;
     const std::uint16_t crc = CalcFileCrc16(m_imagePath);
     if (crc == 0)

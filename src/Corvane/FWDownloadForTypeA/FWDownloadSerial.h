@@ -19,6 +19,9 @@
 class CFWDownloadSerial : public CHDLCSerialCE {
 public:
     static constexpr int kMaxBlockSize = 256;
+    /// Data requests are numbered in 16 bits, and numbers that wrapped could make the module write over the
+    /// start of the image.
+    static constexpr std::int64_t kPacketNumbers = 0x10000;
 
     enum class Result {
         Sent = 0,
@@ -34,6 +37,10 @@ public:
     ~CFWDownloadSerial() override { Close(); }
 
     static constexpr bool IsValidBlockSize(int size) { return size >= 1 && size <= kMaxBlockSize; }
+    /// Whether every data request for an image of this size, its padding block among them, has a number.
+    static constexpr bool HasPacketNumbersFor(std::int64_t imageSize, int blockSize) {
+        return imageSize / blockSize < kPacketNumbers;
+    }
 
     /// Opens and sets up the port, and starts the thread that reads it. A port that cannot be opened is
     /// traced with its tty and the reason, and nothing starts.

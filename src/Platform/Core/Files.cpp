@@ -174,6 +174,10 @@ std::optional<FileIdentity> IdentityOf(std::u16string_view path) {
     return IdentityFrom(status);
 }
 
+bool DeleteFileIfUnchanged(std::u16string_view path, const FileIdentity& identity) {
+    return IdentityOf(path) == identity && DeleteFile(path);
+}
+
 std::vector<std::u16string> ListFolder(std::u16string_view folder) {
     std::vector<std::u16string> names;
     std::error_code error;

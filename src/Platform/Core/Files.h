@@ -67,6 +67,9 @@ bool DeleteFile(std::u16string_view path);
 /// The file that the path leads to now; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(std::u16string_view path);
 
+/// Deletes the file at the path only while it is still the one that the identity was taken of.
+bool DeleteFileIfUnchanged(std::u16string_view path, const FileIdentity& identity);
+
 /// The names of the entries directly in a folder, sorted.
 std::vector<std::u16string> ListFolder(std::u16string_view folder);
 

@@ -6,7 +6,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using support::ScopedSetting;
@@ -63,6 +67,46 @@ TEST(Files, AWriteThatFailsPartWayLeavesEverythingAsItWas) {
     }
     EXPECT_EQ(ReadFile(folder.ProductPath("settings"), 100), "old");
     EXPECT_THAT(ListFolder(folder.ProductPath()), ElementsAre(u"image", u"settings"));
+}
+
+// A file is still itself only as long as nothing has written to it or taken its name, whatever it looks like.
+TEST(Files, ADeletionWaitsForTheVeryFileThatWasSeen) {
+    const auto setModified = [](const std::filesystem::path& file, long nanoseconds) {
+        const timespec times[] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                  {.tv_sec = 1'600'000'000, .tv_nsec = nanoseconds}};
+        utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const TempFolder&)> meanwhile;
+        bool deleted;
+    } cases[] = {
+        {"nothing", [](const TempFolder&) {}, true},
+        {"written over in place, at its size and within the second",
+         [&](const TempFolder& folder) {
+             std::fstream{folder.Path() / "file", std::ios::in | std::ios::out | std::ios::binary} << "new";
+             setModified(folder.Path() / "file", 750'000'000);
+         },
+         false},
+        {"another of its size and time renamed over it",
+         [&](const TempFolder& folder) {
+             folder.Write("other", "new");
+             setModified(folder.Path() / "other", 250'000'000);
+             std::filesystem::rename(folder.Path() / "other", folder.Path() / "file");
+         },
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const TempFolder folder;
+        folder.Write("file", "old");
+        setModified(folder.Path() / "file", 250'000'000);
+        const std::optional<FileIdentity> seen = IdentityOf(folder.ProductPath("file"));
+        ASSERT_TRUE(seen);
+        each.meanwhile(folder);
+        EXPECT_EQ(DeleteFileIfUnchanged(folder.ProductPath("file"), *seen), each.deleted);
+        EXPECT_EQ(folder.Read("file").has_value(), !each.deleted);
+    }
 }
 
 TEST(Stores, AreTheConfiguredFoldersThatExistInOrder) {
