@@ -6,16 +6,19 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace platform;
 using support::ScopedSetting;
 using support::TempFolder;
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 namespace {
 
@@ -121,6 +124,96 @@ TEST(Stores, AreTheConfiguredFoldersThatExistInOrder) {
 
     const ScopedSetting none{"VELT_STORES", ""};
     EXPECT_TRUE(MountedVolumes().value().empty());
+}
+
+namespace {
+
+/// A unit's block devices and what is mounted from them, for MountedVolumes to read.
+class FakeUnit {
+public:
+    struct Mount {
+        std::string disk;
+        std::string partition; ///< empty for a file system on the whole disk
+        unsigned major = 0;
+        unsigned minor = 0;
+        std::string removable; ///< what the disk says of itself
+        std::string type;      ///< of its device, "SD" for a card
+        std::string mountedOn;
+    };
+
+    FakeUnit() { OverrideSystemTables(SystemTables{Path("mounts"), Path("block")}); }
+    ~FakeUnit() { OverrideSystemTables(std::nullopt); }
+    FakeUnit(const FakeUnit&) = delete;
+    FakeUnit& operator=(const FakeUnit&) = delete;
+
+    /// False when the system does not let us make the device's node.
+    bool Add(const Mount& mount) const {
+        namespace fs = std::filesystem;
+        const fs::path disk = m_folder.Path() / "devices" / mount.disk;
+        fs::create_directories(disk / "device");
+        std::ofstream{disk / "removable"} << mount.removable;
+        std::ofstream{disk / "device" / "type"} << mount.type;
+        const fs::path device = mount.partition.empty() ? disk : disk / mount.partition;
+        if (!mount.partition.empty()) {
+            fs::create_directories(device);
+            std::ofstream{device / "partition"} << 1;
+        }
+        fs::create_directories(Path("block"));
+        fs::create_directory_symlink(device, Path("block") + '/' + std::to_string(mount.major) + ':' +
+                                                 std::to_string(mount.minor));
+
+        const std::string node = Path(device.filename().string());
+        std::ofstream{Path("mounts"), std::ios::app} << node << ' ' << mount.mountedOn << " vfat rw 0 0\n";
+        return mknod(node.c_str(), S_IFBLK | 0600, makedev(mount.major, mount.minor)) == 0;
+    }
+
+private:
+    std::string Path(std::string_view name) const { return (m_folder.Path() / name).string(); }
+
+    TempFolder m_folder;
+};
+
+/// Leaves a setting unset for as long as it lives.
+class ScopedUnset {
+public:
+    explicit ScopedUnset(const char* name) : m_name(name) {
+        if (const char* value = std::getenv(name))
+            m_previous = value;
+        unsetenv(name);
+    }
+    ~ScopedUnset() {
+        if (m_previous)
+            setenv(m_name, m_previous->c_str(), 1);
+    }
+    ScopedUnset(const ScopedUnset&) = delete;
+    ScopedUnset& operator=(const ScopedUnset&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_previous;
+};
+
+} // namespace
+
+TEST(Stores, AreTheMountedRemovableDevicesButNoneOnTheDiskThatHoldsTheRoot) {
+    // A unit that boots from the card in its built-in slot, with another card and a stick beside it.
+    const ScopedUnset stores{"VELT_STORES"};
+    const FakeUnit unit;
+    const bool made = unit.Add({"mmcblk0", "mmcblk0p2", 179, 2, "0", "SD", "/"}) &&
+                      unit.Add({"mmcblk0", "mmcblk0p1", 179, 1, "0", "SD", "/boot/firmware"}) &&
+                      unit.Add({"sda", "sda1", 8, 1, "1", "", "/media/stick"}) &&
+                      unit.Add({"mmcblk1", "mmcblk1p1", 179, 33, "0", "SD", "/media/card"}) &&
+                      unit.Add({"sdb", "", 8, 16, "0", "", "/data"});
+    if (!made)
+        GTEST_SKIP() << "no device nodes can be made here";
+
+    std::vector<std::pair<std::u16string, bool>> seen;
+    const std::vector<Volume> volumes = MountedVolumes().value();
+    for (const Volume& volume : volumes)
+        seen.emplace_back(volume.path, volume.removable);
+    EXPECT_THAT(seen, ElementsAre(std::pair{u"\\"s, false}, std::pair{u"\\boot\\firmware"s, false},
+                                  std::pair{u"\\media\\stick"s, true}, std::pair{u"\\media\\card"s, true},
+                                  std::pair{u"\\data"s, false}));
 }
 
 TEST(NamedMutex, HasOneOwnerAtATime) {
