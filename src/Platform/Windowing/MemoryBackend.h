@@ -42,6 +42,8 @@ public:
     std::optional<std::int32_t> AnswerTo(std::uint32_t serial) const;
     /// As SIGTERM does.
     void InjectQuit();
+    /// As when the display goes away; what the program sends after it is still recorded.
+    void InjectLoss();
 
     // What is on the screen
     /// kNoWindow when there is none.
