@@ -5,6 +5,7 @@
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Process.h"
 #include "Platform/Core/Text.h"
+#include "Platform/Windowing/MessageLoop.h"
 
 namespace {
 
@@ -41,10 +42,15 @@ bool CCorvaneApp::InitInstance() {
     return false;
 }
 
+// One for each display, whatever the environment of the start: the lock lies beside the program and is
+// named for the display. A mutex that cannot be made must not keep the display from starting.
 bool CCorvaneApp::IsFirstInstance() {
-    // A mutex that cannot be made must not keep the display from starting.
-    const bool first = g_hInstanceMutex.emplace(kInstanceMutexName).GetStatus() !=
-                       platform::NamedMutex::Status::AlreadyExists;
+    std::u16string dir;
+    const bool first =
+        !GetExeDirectory(dir) || g_hInstanceMutex
+                                         .emplace(dir, std::u16string{kInstanceMutexName} +
+                                                           platform::MessageLoop::Current().DisplayName())
+                                         .GetStatus() != platform::NamedMutex::Status::AlreadyExists;
     if (const std::optional<std::u16string> processFile = GetProgramFilePath(kProcessFileExtension)) {
         if (first)
             WriteProcessFile(*processFile);

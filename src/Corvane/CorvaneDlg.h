@@ -36,7 +36,8 @@ public:
 
     // CorvaneDlg.Link.cpp
     bool OpenModuleLink();
-    /// Frees the serial port, then runs the work that the link delivered before it closed.
+    /// Frees the serial port, then runs the work that the link delivered before it closed, for a bounded
+    /// time.
     bool CloseModuleLink();
     /// For the link thread: has the UI thread run `work` after the link's earlier work.
     void PostLinkWork(CLinkWorkQueue::Kind kind, CLinkWorkQueue::Work work) {

@@ -34,10 +34,19 @@ void CLinkWorkQueue::Resume() {
     WakeUiThread();
 }
 
-void CLinkWorkQueue::RunWaiting() {
+void CLinkWorkQueue::RunWaiting(platform::Tick deadline) {
     bool more = false;
-    while (RunFirst(more)) {
+    while (static_cast<std::int32_t>(deadline - platform::TickCount()) >= 0 && RunFirst(more)) {
     }
+}
+
+std::size_t CLinkWorkQueue::Drop() {
+    const std::lock_guard lock{m_mutex};
+    const std::size_t dropped = m_waiting.size();
+    m_waiting.clear();
+    m_coalescing = false;
+    m_paused = false;
+    return dropped;
 }
 
 void CLinkWorkQueue::WakeUiThread() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/Clock.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,8 +37,11 @@ public:
     void Pause() { m_paused = true; }
     void Resume();
 
-    /// For the UI thread: runs the waiting work now, in order, until none waits or a piece pauses the queue.
-    void RunWaiting();
+    /// For the UI thread: runs the waiting work now, in order, until none waits, a piece pauses the queue or
+    /// the deadline has passed.
+    void RunWaiting(platform::Tick deadline);
+    /// For the UI thread: forgets the waiting work and ends a pause. Says how many pieces it forgot.
+    std::size_t Drop();
 
 private:
     struct Piece {

@@ -123,6 +123,10 @@ protected:
     /// Calls `meanwhile` at each step, until the dialog can be closed again.
     void Download(const std::function<void()>& meanwhile = [] {}) {
         Tap(kStart);
+        FollowDownload(meanwhile);
+    }
+
+    void FollowDownload(const std::function<void()>& meanwhile = [] {}) {
         ASSERT_FALSE(dialog->IsItemEnabled(platform::IDCANCEL));
         for (int step = 0; step < 2000 && !dialog->IsItemEnabled(platform::IDCANCEL); ++step) {
             meanwhile();
@@ -805,6 +809,22 @@ TEST_F(PendingDownloadByTheHold, LeavesNoPopupAskingForTheUpdateOnceItIsDone) {
     EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup());
     Identify({.version = 12});
     EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup() || g_drawMain.GetFwUpdateOfferPopup());
+}
+
+// The newest key command still reaches the navigation before the link closes for a download; what the link
+// has left after it is dropped, so that the download starts without more waiting.
+TEST_F(SystemDialog, StartsAfterTheNewestKeyCommandAndDropsTheRest) {
+    store.Write(kImage, kContents);
+    for (int command = 0; command < 3; ++command)
+        Send(modulesim::Relayed(0x363d, {0, 0, 0, 0, 0, 0, 0, 0x05}));
+    TakeNaviMessages();
+    testing::internal::CaptureStderr();
+    Tap(kStart);
+    Advance(500ms);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("with 2 pieces of its work"));
+    FollowDownload();
+    EXPECT_EQ(module.FlashedImage(), modulesim::Bytes(kContents.begin(), kContents.end()));
+    EXPECT_EQ(std::ranges::count(TakeNaviMessages(), platform::Message{0x5A0, 514, 0}), 1);
 }
 
 TEST_F(SystemDialog, TheLinkIsReopenedWhenTheDownloadDoesNotStart) {

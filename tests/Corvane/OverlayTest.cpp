@@ -213,6 +213,41 @@ TEST_F(Overlay, ClosingTheLinkHandlesAllThatItDelivered) {
     EXPECT_THAT(TakeCommands(), ElementsAre(112, 257, 139));
 }
 
+// At the end nothing waits for long, whatever the link has left: the newest key command still reaches the
+// navigation, past a navigation that hangs, and the rest is dropped.
+TEST_F(Overlay, EndingCutsTheLinksBacklogShort) {
+    Post(kShowFull);
+    for (int pair = 0; pair < 20; ++pair) {
+        KeyCommand(0x04); // toggles the overlay
+        KeyCommand(0x05); // hides it, and 514 follows after a wait
+    }
+    TakeNaviMessages();
+    backend.SetAnswer(backend.FindWindow(u"Zuli"), std::nullopt);
+    testing::internal::CaptureStderr();
+    backend.InjectQuit();
+    Advance(1000ms);
+    EXPECT_EQ(backend.FindWindow(u"VELT"), platform::kNoWindow);
+    const std::vector<Message> told = TakeNaviMessages();
+    EXPECT_EQ(std::ranges::count(told, Message{0x5A0, 514, 0}), 1);
+    EXPECT_EQ(std::ranges::count(told, kCopyData), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("with 37 pieces of its work"));
+}
+
+// Nobody hears of it any more.
+TEST_F(Overlay, ALostDisplayDropsTheLinksBacklog) {
+    KeyCommand(0x05);
+    for (int command = 0; command < 10; ++command)
+        KeyCommand(0x04);
+    TakeNaviMessages();
+    testing::internal::CaptureStderr();
+    backend.InjectLoss();
+    clock.Settle();
+    EXPECT_EQ(backend.FindWindow(u"VELT"), platform::kNoWindow);
+    Advance(1000ms);
+    EXPECT_THAT(TakeNaviMessages(), IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("with 11 pieces of its work"));
+}
+
 TEST_F(Overlay, AVolumeChangeRaisesTheBarUnlessTheVolumeIsShownAlready) {
     SetMode(kRadio);
     const struct {

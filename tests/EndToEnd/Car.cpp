@@ -66,7 +66,6 @@ void VirtualScreen::Stop() {
 
 Car::Car(const modulesim::ModuleOptions& options)
     : module(options), environment{{"DISPLAY", m_screen.Display()},
-                                   {"XDG_RUNTIME_DIR", m_scratch.Path()},
                                    {"VELT_STORES", card.Path()},
                                    {"VELT_COM3", module.Path()}} {
     for (const char* name : {"Corvane", "Halvern.dll"})
@@ -86,9 +85,11 @@ void Car::Start() {
     module.TakeReceived();
 }
 
-std::unique_ptr<Process> Car::Launch() {
-    return std::make_unique<Process>(std::vector<std::string>{programFolder.Path() / "Corvane"}, environment,
-                                     m_scratch.Path() / "trace");
+std::unique_ptr<Process> Car::Launch(const std::vector<std::string>& changes) {
+    std::vector<std::string> command{"env"};
+    command.insert(command.end(), changes.begin(), changes.end());
+    command.push_back(programFolder.Path() / "Corvane");
+    return std::make_unique<Process>(command, environment, m_scratch.Path() / "trace");
 }
 
 int Car::Stop(int signal) {

@@ -43,8 +43,9 @@ public:
 
     /// Returns when the program has announced its overlay, shown or hidden.
     void Start();
-    /// Another process of the program, not waited for.
-    std::unique_ptr<Process> Launch();
+    /// Another process of the program, not waited for. `changes` to its environment are env(1)'s:
+    /// NAME=VALUE, or -u NAME to unset one.
+    std::unique_ptr<Process> Launch(const std::vector<std::string>& changes = {});
     /// Both return the program's exit status.
     int Stop(int signal);
     int AwaitExit();

@@ -90,14 +90,45 @@ TEST_F(Overlay, TheBarsPositionSurvivesARestart) {
     car.AwaitOverlay(kTopBar);
 }
 
+// Whatever its environment: another shell or a service has another runtime folder or none, and may spell
+// the display in another way.
 TEST_F(Overlay, ASecondStartActivatesTheFirstAndExits) {
     car.Start();
-    const auto second = car.Launch();
-    car.Await("the second's end", [&] { return second->Status().has_value(); });
-    EXPECT_EQ(second->Status(), 0) << car.Trace();
-    car.AwaitMessage(kShownFull);
-    car.AwaitOverlay(kFullScreen);
-    EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(car.program->Id()) + "\r\n");
+    const support::TempFolder runtime;
+    const std::vector<std::string> changes[] = {
+        {},
+        {"XDG_RUNTIME_DIR=" + runtime.Path().string()},
+        {"-u", "XDG_RUNTIME_DIR"},
+        {"DISPLAY=unix" + car.environment.at("DISPLAY") + ".0"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(testing::PrintToString(change));
+        const auto second = car.Launch(change);
+        car.Await("the second's end", [&] { return second->Status().has_value(); });
+        EXPECT_EQ(second->Status(), 0) << car.Trace();
+        car.AwaitMessage(kShownFull);
+        car.AwaitOverlay(kFullScreen);
+        EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(car.program->Id()) + "\r\n");
+        car.Post(navisim::kHide);
+        car.AwaitHidden();
+    }
+}
+
+// The same program folder serves another display with a program of its own.
+TEST_F(Overlay, AStartOnAnotherDisplayIsAFirstStart) {
+    car.Start();
+    const support::TempFolder scratch;
+    const VirtualScreen screen{scratch};
+    navisim::Client probe{"Probe", screen.Display()};
+    const Environment environment{
+        {"DISPLAY", screen.Display()}, {"VELT_STORES", ""}, {"VELT_COM3", scratch.Path() / "no-port"}};
+    Process other{{car.programFolder.Path() / "Corvane"}, environment, scratch.Path() / "trace"};
+    car.Await("a window on the other display", [&] { return probe.Find("VELT") || other.Status(); });
+    EXPECT_FALSE(other.Status()) << scratch.Read("trace").value_or("");
+    EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(other.Id()) + "\r\n");
+    other.Signal(SIGTERM);
+    car.Await("the other's end", [&] { return other.Status().has_value(); });
+    EXPECT_EQ(other.Status(), 0);
 }
 
 TEST_F(Overlay, IgnoresAPostedCloseAndASentQuitButObeysAPostedQuit) {

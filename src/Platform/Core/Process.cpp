@@ -5,32 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 std::optional<std::u16string> g_executableOverride;
-
-Descriptor OpenRuntimeFolder() {
-    if (const char* setting = std::getenv("XDG_RUNTIME_DIR"))
-        if (Descriptor folder{open(setting, O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
-            return folder;
-
-    // Anyone can make this name first, so use it only when it is ours alone.
-    const std::string path = "/tmp/velt-" + std::to_string(geteuid());
-    mkdir(path.c_str(), 0700);
-    Descriptor folder{open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    struct stat status {};
-    if (fstat(folder.Get(), &status) != 0 || status.st_uid != geteuid() || (status.st_mode & 0077) != 0)
-        return {};
-    return folder;
-}
 
 } // namespace
 
@@ -56,13 +39,15 @@ void OverrideExecutablePath(std::optional<std::u16string> path) {
     g_executableOverride = std::move(path);
 }
 
-NamedMutex::NamedMutex(std::u16string_view name) {
+NamedMutex::NamedMutex(std::u16string_view folder, std::u16string_view name) {
     std::string fileName = ToUtf8(name) + ".lock";
     std::ranges::replace_if(
-        fileName, [](char character) { return character == '/' || character == '\\'; }, '-');
+        fileName, [](char character) { return character == '/' || character == '\\' || character == ':'; },
+        '-');
 
-    m_lockFile =
-        Descriptor{openat(OpenRuntimeFolder().Get(), fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
+    const Descriptor directory{open(ToHostPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    m_lockFile = Descriptor{
+        openat(directory.Get(), fileName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (flock(m_lockFile.Get(), LOCK_EX | LOCK_NB) == 0)
         m_status = Status::Owned;
     else if (errno == EWOULDBLOCK)

@@ -16,12 +16,15 @@ std::optional<std::u16string> ExecutablePath();
 /// program folder of its own.
 void OverrideExecutablePath(std::optional<std::u16string> path);
 
-/// A lock between the user's processes, held until it is destroyed or the process ends in any way.
+/// A lock between processes, held until it is destroyed or the process ends in any way: a file in the
+/// folder, named for `name` with '-' in place of '/', '\\' and ':'. Only its owner may open it, so another
+/// user can neither hold it nor, unless the folder lets them write in it, make it first. A symbolic link in
+/// its place is not followed: the lock fails.
 class NamedMutex {
 public:
     enum class Status { Owned, AlreadyExists, Failed };
 
-    explicit NamedMutex(std::u16string_view name);
+    NamedMutex(std::u16string_view folder, std::u16string_view name);
 
     Status GetStatus() const { return m_status; }
 

@@ -77,6 +77,11 @@ void MemoryBackend::InjectQuit() {
     Queue({Kind::Quit});
 }
 
+void MemoryBackend::InjectLoss() {
+    const std::lock_guard lock{m_mutex};
+    Queue({Kind::Lost});
+}
+
 WindowId MemoryBackend::FindWindow(std::u16string_view title) const {
     const std::lock_guard lock{m_mutex};
     const auto found =

@@ -42,6 +42,8 @@ public:
     std::optional<std::int32_t> AnswerTo(std::uint32_t serial) const;
     /// As SIGTERM does.
     void InjectQuit();
+    /// As when the display goes away; what the program sends after it is still recorded.
+    void InjectLoss();
 
     // What is on the screen
     /// kNoWindow when there is none.
@@ -55,6 +57,7 @@ public:
     /// Our foremost visible window, when it is a dialog. For the UI thread, or while that is parked.
     Dialog* FrontDialog() const;
 
+    std::u16string DisplayName() const override { return u"memory"; }
     WindowId CreateWindow(const Rect& frame) override;
     void DestroyWindow(WindowId window) override;
     void SetTitle(WindowId window, std::u16string_view title) override;

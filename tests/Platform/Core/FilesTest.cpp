@@ -216,13 +216,31 @@ TEST(Stores, AreTheMountedRemovableDevicesButNoneOnTheDiskThatHoldsTheRoot) {
                                   std::pair{u"\\data"s, false}));
 }
 
+// One lock for each name and folder, and another user may not open it.
 TEST(NamedMutex, HasOneOwnerAtATime) {
     const TempFolder folder;
-    const ScopedSetting runtime{"XDG_RUNTIME_DIR", folder.Path()};
+    const TempFolder other;
     {
-        const NamedMutex first{u"Global\\{name}"};
+        const NamedMutex first{folder.ProductPath(), u"Global\\{name}:5"};
         EXPECT_EQ(first.GetStatus(), NamedMutex::Status::Owned);
-        EXPECT_EQ(NamedMutex{u"Global\\{name}"}.GetStatus(), NamedMutex::Status::AlreadyExists);
+        EXPECT_EQ(NamedMutex(folder.ProductPath(), u"Global\\{name}:5").GetStatus(),
+                  NamedMutex::Status::AlreadyExists);
+        EXPECT_EQ(NamedMutex(folder.ProductPath(), u"Global\\{name}:6").GetStatus(),
+                  NamedMutex::Status::Owned);
+        EXPECT_EQ(NamedMutex(other.ProductPath(), u"Global\\{name}:5").GetStatus(),
+                  NamedMutex::Status::Owned);
     }
-    EXPECT_EQ(NamedMutex{u"Global\\{name}"}.GetStatus(), NamedMutex::Status::Owned);
+    EXPECT_EQ(NamedMutex(folder.ProductPath(), u"Global\\{name}:5").GetStatus(), NamedMutex::Status::Owned);
+    EXPECT_THAT(ListFolder(folder.ProductPath()),
+                ElementsAre(u"Global-{name}-5.lock", u"Global-{name}-6.lock"));
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "Global-{name}-5.lock").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(NamedMutex, FollowsNoLinkInItsPlace) {
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.Path() / "target", folder.Path() / "name.lock");
+    EXPECT_EQ(NamedMutex(folder.ProductPath(), u"name").GetStatus(), NamedMutex::Status::Failed);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "target"));
 }

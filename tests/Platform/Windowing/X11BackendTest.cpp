@@ -275,13 +275,16 @@ TEST_F(X11, ATopMostWindowIsPaintedWholeAndComesBackInFront) {
 
 class X11Quit : public X11, public testing::WithParamInterface<int> {};
 
+// A display that goes while the windows close after a signal was not lost: the end had been asked for.
 TEST_P(X11Quit, EndsTheModalDialogsInOrder) {
     Probe inner{log, "inner "};
     window.on["init"] = [&] { window.Post({1}); };
     window.on["message 1"] = [&] { inner.DoModal(); };
     inner.on["init"] = [&] { GetParam() != 0 ? void(raise(GetParam())) : server.Stop(); };
+    inner.on["destroy"] = [&] { server.Stop(); };
     window.DoModal();
     EXPECT_THAT(log, ElementsAre("message 1", "inner destroy", "destroy"));
+    EXPECT_EQ(loop.HasLostTheWindowSystem(), GetParam() == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignalOrLostDisplay, X11Quit, testing::Values(SIGTERM, SIGINT, 0));
