@@ -50,7 +50,7 @@ public:
     /// Takes over an area, which lies within `pixels`, to the same place in the window.
     virtual void Present(WindowId window, const Surface& pixels, const Rect& area) = 0;
 
-    /// The windows of all programs that take part in the exchange of messages.
+    /// The windows of all programs that take part in the exchange of messages, from the bottom to the top.
     virtual std::vector<WindowId> ListWindows() = 0;
     virtual std::optional<std::u16string> Title(WindowId window) = 0;
     virtual std::optional<int> ProcessId(WindowId window) = 0;

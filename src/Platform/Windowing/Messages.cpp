@@ -21,9 +21,10 @@ Backend& TopLevelWindow::System() {
 }
 
 std::optional<TopLevelWindow> TopLevelWindow::Find(std::u16string_view title) {
-    for (const WindowId id : System().ListWindows())
-        if (System().Title(id) == title)
-            return TopLevelWindow{id};
+    const std::vector<WindowId> windows = System().ListWindows();
+    for (auto id = windows.rbegin(); id != windows.rend(); ++id)
+        if (System().Title(*id) == title)
+            return TopLevelWindow{*id};
     return std::nullopt;
 }
 

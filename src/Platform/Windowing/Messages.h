@@ -38,6 +38,7 @@ class TopLevelWindow {
 public:
     explicit TopLevelWindow(WindowId id) : m_id(id) {}
 
+    /// Of those with that title, the one in front.
     static std::optional<TopLevelWindow> Find(std::u16string_view title);
 
     /// Visits the windows until `visit` returns false.

@@ -23,31 +23,45 @@ std::int32_t Number(std::uint32_t word) {
 } // namespace
 
 std::vector<WindowId> X11Connection::ListWindows() {
+    /// Where a window lies: its place among its siblings, from the bottom, and so up to the root's child.
+    using Place = std::vector<std::uint32_t>;
     struct Question {
         WindowId window;
+        Place place;
         xcb_get_property_cookie_t takesPart;
         xcb_query_tree_cookie_t children;
     };
 
     // A window manager may have put a window inside any number of frames. The tree is walked level by
     // level, with all of a level's questions asked at once.
-    std::vector<WindowId> found;
-    for (std::vector<WindowId> level{m_root}; !level.empty();) {
+    std::vector<std::pair<Place, WindowId>> found;
+    for (std::vector<std::pair<Place, WindowId>> level{{{}, m_root}}; !level.empty();) {
         std::vector<Question> questions;
-        for (const WindowId window : std::exchange(level, {}))
-            questions.push_back(
-                {window, AskCardinal(window, m_takesPart), xcb_query_tree(m_connection, window)});
+        for (auto& [place, window] : std::exchange(level, {}))
+            questions.push_back({window, std::move(place), AskCardinal(window, m_takesPart),
+                                 xcb_query_tree(m_connection, window)});
 
-        for (const Question& question : questions) {
+        for (Question& question : questions) {
             const auto tree = Await<xcb_query_tree_reply_t>(question.children.sequence);
-            if (TakeCardinal(question.takesPart) == 1U)
-                found.push_back(question.window);
-            else if (tree)
-                std::copy_n(xcb_query_tree_children(tree.get()), tree->children_len,
-                            std::back_inserter(level));
+            if (TakeCardinal(question.takesPart) == 1U) {
+                found.emplace_back(std::move(question.place), question.window);
+            } else if (tree) {
+                const std::span children{xcb_query_tree_children(tree.get()), tree->children_len};
+                for (std::uint32_t index = 0; index < children.size(); ++index) {
+                    Place place = question.place;
+                    place.push_back(index);
+                    level.emplace_back(std::move(place), children[index]);
+                }
+            }
         }
     }
-    return found;
+    // The server lists children from the bottom up, and a window lies above all that its parent does.
+    std::ranges::sort(found);
+    std::vector<WindowId> windows;
+    windows.reserve(found.size());
+    for (const auto& [place, window] : found)
+        windows.push_back(window);
+    return windows;
 }
 
 std::optional<std::u16string> X11Connection::Title(WindowId window) {

@@ -81,9 +81,9 @@ public:
         return window;
     }
 
-    /// Unmapped, and inside a frame.
-    xcb_window_t CreateTakingPart(std::string_view title, std::uint32_t processId) {
-        const xcb_window_t window = Create(Create(root));
+    /// Unmapped, and inside a frame unless told otherwise.
+    xcb_window_t CreateTakingPart(std::string_view title, std::uint32_t processId, bool framed = true) {
+        const xcb_window_t window = Create(framed ? Create(root) : root);
         const std::uint32_t one = 1;
         xcb_change_property(m_x, 0, window, Atom("_VELT_WINDOW"), XCB_ATOM_CARDINAL, 32, 1, &one);
         xcb_change_property(m_x, 0, window, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &processId);
@@ -93,6 +93,19 @@ public:
     }
 
     void Map(xcb_window_t window) { xcb_map_window(m_x, window); }
+
+    /// Puts the window, with its frame, in front of all others.
+    void Raise(xcb_window_t window) {
+        for (;;) {
+            const auto tree = Own(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, window), nullptr));
+            if (tree->parent == root)
+                break;
+            window = tree->parent;
+        }
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_x, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        Sync();
+    }
 
     void Say(xcb_window_t to, std::string_view type, const Words& words, std::uint8_t format = 32) {
         xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, format, 0, to, Atom(type), {}};
@@ -318,6 +331,18 @@ TEST_F(X11, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
     answering = AnswerNextSend(peer, 7);
     EXPECT_EQ(hung.Send({13}), 7);
     answering.get();
+}
+
+TEST_F(X11, FindsTheFrontWindowOfATitle) {
+    Open();
+    const xcb_window_t framed = peer.CreateTakingPart("Twin", 1);
+    const xcb_window_t bare = peer.CreateTakingPart("Twin", 2, false);
+    peer.CreateTakingPart("Other", 3);
+    EXPECT_EQ(TopLevelWindow::Find(u"Twin")->ProcessId(), 2);
+    peer.Raise(framed);
+    EXPECT_EQ(TopLevelWindow::Find(u"Twin")->ProcessId(), 1);
+    peer.Raise(bare);
+    EXPECT_EQ(TopLevelWindow::Find(u"Twin")->ProcessId(), 2);
 }
 
 // Answers to other programs' sends: what waits for the server, and when it is written.
