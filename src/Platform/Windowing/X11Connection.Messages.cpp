@@ -93,7 +93,11 @@ std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& 
     m_answer.reset();
     const std::uint32_t serial = ++m_serial;
     // The round trip that checks the delivery takes in what came before it, a late answer among them.
+    // The window's destruction is to be heard of also when it lies in a window manager's frame.
     const auto deliver = [&] {
+        const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        if (IsDeliverable(window))
+            xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &structure);
         return Deliver(window, m_send,
                        {message.id, Word(message.wParam), Word(message.lParam), m_replyWindow, serial});
     };

@@ -234,3 +234,80 @@ TEST(HungWindows, RemembersABoundedNumberOfWindowsAndTheLatestAmongThem) {
     EXPECT_EQ(hung.Send(1, ++serial, delivered, answering), 3) << "one forgotten is waited for once more";
     EXPECT_TRUE(waited);
 }
+
+namespace {
+
+/// Sends to a window of another program, which has let the first go unanswered.
+class HungWindow : public testing::Test {
+protected:
+    static constexpr platform::WindowId kWindow = 7;
+
+    HungWindow() {
+        Send([] { return std::optional<std::int32_t>{}; });
+    }
+
+    template <typename Await, typename Deliver = bool (*)()>
+    std::optional<std::int32_t> Send(
+        Await await, Deliver deliver = [] { return true; }) {
+        return hung.Send(kWindow, ++serial, deliver, await);
+    }
+    /// Whether the next send waits for the window's answer.
+    bool IsWaitedFor() {
+        bool waited = false;
+        Send([&waited] {
+            waited = true;
+            return std::optional<std::int32_t>{3};
+        });
+        return waited;
+    }
+
+    platform::HungWindows hung;
+    std::uint32_t serial = 0;
+};
+
+} // namespace
+
+// The window's latest 16 sends are remembered: an answer to any of them, however late, is heard.
+TEST_F(HungWindow, AnswersAgainByAnAnswerToAnyOfItsLatestSends) {
+    const struct {
+        std::uint32_t sendsInAll;
+        std::uint32_t answered;
+        bool heard;
+    } cases[] = {{16, 1, true},  {16, 16, true}, {16, 9, true},
+                 {17, 1, false}, {17, 2, true},  {40, 24, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.sendsInAll << " sends, answered " << test.answered);
+        hung = {};
+        serial = 0;
+        Send([] { return std::optional<std::int32_t>{}; });
+        while (serial < test.sendsInAll)
+            EXPECT_EQ(Send([] { return std::optional<std::int32_t>{1}; }), 0) << "waited for a hung window";
+        hung.Answered(test.answered);
+        EXPECT_EQ(IsWaitedFor(), test.heard);
+    }
+}
+
+// The window system may give a new window the id of one that has gone. Destroyed before a send, while
+// one is handed over or while its answer is awaited, the window is waited for again.
+TEST_F(HungWindow, IsForgottenWhenDestroyed) {
+    hung.Forget(kWindow);
+    EXPECT_TRUE(IsWaitedFor());
+    for (const bool handingOver : {true, false}) {
+        SCOPED_TRACE(handingOver ? "handed over" : "awaited");
+        const auto destroyedIf = [this](bool now) {
+            if (now)
+                hung.Forget(kWindow);
+        };
+        const auto await = [&] {
+            destroyedIf(!handingOver);
+            return std::optional<std::int32_t>{};
+        };
+        const auto deliver = [&] {
+            destroyedIf(handingOver);
+            return true;
+        };
+        EXPECT_EQ(Send(await, deliver), std::nullopt);
+        EXPECT_TRUE(IsWaitedFor()) << "the silence of a window that was destroyed meanwhile says nothing";
+    }
+    EXPECT_EQ(hung.HungCount(), 0U);
+}

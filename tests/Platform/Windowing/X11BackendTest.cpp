@@ -107,6 +107,12 @@ public:
         Sync();
     }
 
+    /// Returns once the server has destroyed the window.
+    void AwaitGone(xcb_window_t window) {
+        while (Own(xcb_get_window_attributes_reply(m_x, xcb_get_window_attributes(m_x, window), nullptr)))
+            std::this_thread::sleep_for(1ms);
+    }
+
     void Say(xcb_window_t to, std::string_view type, const Words& words, std::uint8_t format = 32) {
         xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, format, 0, to, Atom(type), {}};
         std::ranges::copy(words, event.data.data32);
@@ -332,6 +338,31 @@ TEST_F(X11, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
     EXPECT_EQ(hung.Send({13}), 7);
     answering.get();
 }
+
+// The server gives a new program the ids of one that has gone. Killed while the send waits, or after.
+// The new one answers nothing either, so that no answer of its own can show that it answers.
+class X11Restart : public X11, public testing::WithParamInterface<bool> {};
+
+TEST_P(X11Restart, AWindowThatIsDestroyedIsForgottenThoughTheNextGetsItsId) {
+    Open();
+    auto navigation = std::make_unique<Peer>();
+    const xcb_window_t first = navigation->CreateTakingPart("Zuli", 1);
+    std::future<void> killed = std::async(std::launch::async, [&] {
+        navigation->Hear("_VELT_SEND");
+        if (GetParam())
+            navigation.reset();
+    });
+    EXPECT_EQ(TopLevelWindow{first}.Send({1}), std::nullopt);
+    killed.get();
+    navigation.reset();
+    peer.AwaitGone(first);
+
+    navigation = std::make_unique<Peer>();
+    ASSERT_EQ(navigation->CreateTakingPart("Zuli", 2), first) << "the window did not get the same id";
+    EXPECT_EQ(TopLevelWindow{first}.Send({2}), std::nullopt) << "not waited for";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterOrWhileASendWaits, X11Restart, testing::Bool());
 
 TEST_F(X11, FindsTheFrontWindowOfATitle) {
     Open();
