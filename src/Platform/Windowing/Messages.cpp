@@ -59,7 +59,7 @@ std::optional<std::int32_t> TopLevelWindow::Send(const Message& message) const {
     // A window of our own could not answer while this thread waits.
     if (const auto result = MessageLoop::Current().SendMessage(m_id, message))
         return result;
-    return System().Send(m_id, message);
+    return MessageLoop::Current().SendAway(m_id, message);
 }
 
 } // namespace platform

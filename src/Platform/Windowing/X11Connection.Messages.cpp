@@ -88,10 +88,11 @@ void X11Connection::Post(WindowId window, const Message& message) {
     Flush();
 }
 
-std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& message) {
+std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& message,
+                                                const ServeSent& serve) {
     const Tick start = TickCount();
-    m_answer.reset();
     const std::uint32_t serial = ++m_serial;
+    std::optional<std::int32_t>& answer = m_awaited[serial];
     // The round trip that checks the delivery takes in what came before it, a late answer among them.
     // The window's destruction is to be heard of also when it lies in a window manager's frame.
     const auto deliver = [&] {
@@ -102,16 +103,27 @@ std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& 
                        {message.id, Word(message.wParam), Word(message.lParam), m_replyWindow, serial});
     };
     const auto await = [&] {
-        while (!m_answer && !IsLost()) {
+        for (;;) {
+            if (serve)
+                ServeWaitingSends(serve);
+            if (answer || IsLost())
+                return answer;
             const Milliseconds left = kSendTimeout - Milliseconds{TickCount() - start};
             if (left <= Milliseconds::zero())
-                break;
+                return answer;
+            // Answers that wait for the server to read are looked after, as the peer may wait for one.
             if (!ReadEvent())
-                WaitForServer(left);
+                WaitForServer(m_answers.empty() ? left : std::min(left, kAnswerRetry));
         }
-        return m_answer;
     };
-    return m_hung.Send(window, serial, deliver, await);
+    const std::optional<std::int32_t> result = m_hung.Send(window, serial, deliver, await);
+    m_awaited.erase(serial);
+    return result;
+}
+
+void X11Connection::ServeWaitingSends(const ServeSent& serve) {
+    if (m_waitingForeign.TakeSent(m_events, serve))
+        WriteAnswers();
 }
 
 // An answer costs no round trip: one to a window that has gone comes back as an error, which is ignored.
@@ -205,8 +217,8 @@ void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
         else if (sent)
             QueueAnswer(received, 0); // the answer with nothing to say, so that the sender need not wait
     } else if (event.type == m_reply) {
-        if (data[0] == m_serial)
-            m_answer = Number(data[1]);
+        if (const auto awaited = m_awaited.find(data[0]); awaited != m_awaited.end())
+            awaited->second = Number(data[1]);
         m_hung.Answered(data[0]);
     }
 }

@@ -204,6 +204,52 @@ TEST_F(Loop, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
     EXPECT_EQ(backend.TakeReceived(hung).size(), 14U);
 }
 
+// A program may ask something back before it answers. What is sent to us while our send waits is served
+// then, what waited in the queue first; what is posted waits.
+TEST_F(Loop, ASendThatWaitsServesWhatIsSentToUsMeanwhile) {
+    const WindowId other = backend.AddForeignWindow(u"Other", 42);
+    backend.SetAnswer(other, 4);
+    backend.AskBeforeNextAnswer(other, Id(), {5, 9, 2});
+    const std::uint32_t earlier = backend.InjectSend(Id(), {6, 1});
+    backend.InjectPost(Id(), {7});
+    loop.Post([&] {
+        const Tick start = TickCount();
+        const std::optional<std::int32_t> answer = TopLevelWindow{other}.Send({1});
+        log.push_back("answered " + std::to_string(answer.value_or(-1)) + " after " +
+                      std::to_string(TickCount() - start));
+    });
+    loop.RunPending();
+
+    EXPECT_THAT(log, ElementsAre("message 6", "message 5", "answered 4 after 0", "message 7"));
+    EXPECT_EQ(backend.AnswerTo(earlier), 1);
+}
+
+// Two programs that each answer a send with one of their own. The deepest send only waits, and what it
+// left is served once it has given up.
+TEST_F(Loop, SendsServedWhileOursWaitGoOnlyFourDeep) {
+    const WindowId other = backend.AddForeignWindow(u"Other", 42);
+    std::vector<std::optional<std::int32_t>> answers; // the innermost first
+    const auto ask = [&] {
+        backend.AskBeforeNextAnswer(other, Id(), {5});
+        answers.push_back(TopLevelWindow{other}.Send({1}));
+    };
+    int depth = 0;
+    int deepest = 0;
+    window.on["message 5"] = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (answers.empty() && depth < 10)
+            ask();
+        --depth;
+    };
+    const Tick start = TickCount();
+    ask();
+
+    EXPECT_EQ(deepest, 4);
+    EXPECT_THAT(answers, ElementsAre(std::nullopt, 0, 0, 0, 0));
+    EXPECT_EQ(TickCount() - start, 500U);
+    EXPECT_EQ(std::ranges::count(log, "message 5"), 5);
+}
+
 TEST(RegisterMessage, GivesEachNameANumberOfItsOwn) {
     const MessageId first = RegisterMessage(u"first");
     EXPECT_GE(first, 0xC000U);

@@ -364,6 +364,32 @@ TEST_P(X11Restart, AWindowThatIsDestroyedIsForgottenThoughTheNextGetsItsId) {
 
 INSTANTIATE_TEST_SUITE_P(AfterOrWhileASendWaits, X11Restart, testing::Bool());
 
+// The program asks something back before it answers, as a navigation program may, and what we are asked
+// sends to it in turn.
+TEST_F(X11, ServesWhatIsSentToItWhileItWaitsForAnAnswer) {
+    const WindowId ours = Open();
+    peer.CreateTakingPart("Asking", 1);
+    const TopLevelWindow asking = TopLevelWindow::Find(u"Asking").value();
+    const xcb_window_t replies = peer.Create(peer.root);
+    std::optional<std::int32_t> inner;
+    window.on["message 5"] = [&] { inner = asking.Send({6}); };
+    std::future<Words> answering = std::async(std::launch::async, [&] {
+        const Words sent = peer.Hear("_VELT_SEND");
+        peer.Say(ours, "_VELT_SEND", {5, 9, 2, replies, 1});
+        const Words again = peer.Hear("_VELT_SEND");
+        peer.Say(again[3], "_VELT_REPLY", {again[4], 3});
+        const Words answer = peer.Hear("_VELT_REPLY");
+        peer.Say(sent[3], "_VELT_REPLY", {sent[4], 4});
+        return answer;
+    });
+    const std::optional<std::int32_t> outer = asking.Send({1});
+    loop.RunUntil([&] { return inner.has_value(); }); // what was not served meanwhile is served now
+
+    EXPECT_EQ(outer, 4);
+    EXPECT_EQ(inner, 3);
+    EXPECT_EQ(answering.get(), (Words{1, 7}));
+}
+
 TEST_F(X11, FindsTheFrontWindowOfATitle) {
     Open();
     const xcb_window_t framed = peer.CreateTakingPart("Twin", 1);
