@@ -35,15 +35,18 @@ void CCorvaneDlg::ShowFullOverlay() {
     ShowAs(OVERLAY_FULL, kFullFrame);
 }
 
+// The navigation is told last, as by a hide: it may send to us before it answers, and what it asks
+// then is to have the last word.
 void CCorvaneDlg::ShowBar(OverlayMode bar) {
     if (!CanShow())
         return;
     RestartAutoHideFromSettings();
-    if (IsFull() || IsHidden()) {
+    const bool comesUp = IsFull() || IsHidden();
+    if (comesUp)
         PostNaviOverlayShown(0, bar == OVERLAY_AHU_BAR ? NAVI_SHOWN_AHU_BAR : NAVI_SHOWN_AUDIO_BAR);
-        SendNaviOverlayCopyData();
-    }
     ShowAs(bar, m_bBarAtTop ? kTopBarFrame : kBottomBarFrame);
+    if (comesUp)
+        SendNaviOverlayCopyData();
 }
 
 void CCorvaneDlg::ShowAs(OverlayMode mode, const platform::Rect& frame) {

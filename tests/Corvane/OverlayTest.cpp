@@ -160,6 +160,35 @@ TEST_F(Overlay, ANavigationThatHangsHoldsUpOneHideNotEach) {
     EXPECT_EQ(Frame(), kBottomBar);
 }
 
+// The navigation may ask something of the overlay before it answers what the overlay sends it. What it
+// asks is done at once, and has the last word.
+TEST_F(Overlay, WhatTheNavigationAsksBeforeItAnswersHasTheLastWord) {
+    constexpr Message kDisable{0x59F, 12, 0};
+    constexpr Message kEnable{0x59F, 12, 1};
+    const struct {
+        std::vector<Message> orders;
+        Message asked; ///< when the first copy-data message comes
+        Rect frame;
+        std::vector<Message> told;
+    } cases[] = {
+        {{kShowClimateBar}, kHide, kHidden, {{0x59D, 0, 0}, kCopyData, {0x59E, 0, -1}, kCopyData}},
+        {{kShowClimateBar}, kShowFull, kFull, {{0x59D, 0, 0}, kCopyData, {0x59D, 1, -1}}},
+        {{kDisable, kHide, kShowFull}, kEnable, kFull, {{0x59E, 0, -1}, kCopyData, {0x59D, 1, -1}}},
+    };
+    const platform::WindowId navigation = backend.FindWindow(u"Zuli");
+    const platform::WindowId overlay = backend.FindWindow(u"VELT");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Post(kHide);
+        TakeNaviMessages();
+        backend.AskBeforeNextAnswer(navigation, overlay, test.asked);
+        for (const Message& order : test.orders)
+            Post(order);
+        EXPECT_EQ(Frame(), test.frame);
+        EXPECT_EQ(TakeNaviMessages(), test.told);
+    }
+}
+
 TEST_F(Overlay, OnlyTheExpectedModuleOpensTheGate) {
     for (const modulesim::Identity other : {modulesim::Identity{.letter = 'C'}, {.vehicle = 18}}) {
         Identify(other);

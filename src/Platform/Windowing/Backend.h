@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Surface.h"
 #include "Platform/Windowing/Messages.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,9 @@ struct BackendEvent {
     WindowId replyWindow = kNoWindow;
     std::uint32_t serial = 0;
 };
+
+/// Handles a message that another program has sent to one of our windows, and answers it.
+using ServeSent = std::function<void(const BackendEvent&)>;
 
 /// The window system beneath the message loop. Only Wake may be called from another thread than the UI
 /// thread. An operation on a window that is gone does nothing.
@@ -54,14 +58,17 @@ public:
     /// Takes over an area, which lies within `pixels`, to the same place in the window.
     virtual void Present(WindowId window, const Surface& pixels, const Rect& area) = 0;
 
-    /// The windows of all programs that take part in the exchange of messages.
+    /// The windows of all programs that take part in the exchange of messages, from the bottom to the top.
     virtual std::vector<WindowId> ListWindows() = 0;
     virtual std::optional<std::u16string> Title(WindowId window) = 0;
     virtual std::optional<int> ProcessId(WindowId window) = 0;
     virtual void Post(WindowId window, const Message& message) = 0;
-    /// Events that arrive meanwhile are kept for NextEvent. A window that has let a send go unanswered
-    /// is not waited for until it answers again (see HungWindows).
-    virtual std::optional<std::int32_t> Send(WindowId window, const Message& message) = 0;
+    /// While it waits, the messages sent to our windows, those that came before among them, are given to
+    /// `serve` in the order that they came, unless it is empty; whatever else arrives is kept for
+    /// NextEvent. A window that has let a send go unanswered is not waited for until it answers again
+    /// (see HungWindows).
+    virtual std::optional<std::int32_t> Send(WindowId window, const Message& message,
+                                             const ServeSent& serve) = 0;
     virtual void Reply(const BackendEvent& sent, std::int32_t result) = 0;
 
     /// Never waits.

@@ -34,4 +34,21 @@ void ForeignBound::Served(const BackendEvent& event) {
     --m_waiting;
 }
 
+bool ForeignBound::TakeSent(std::deque<BackendEvent>& queue, const ServeSent& serve) {
+    bool took = false;
+    for (auto sent = queue.begin(); sent != queue.end();) {
+        if (sent->kind != BackendEvent::Kind::Sent) {
+            ++sent;
+            continue;
+        }
+        const BackendEvent event = *sent;
+        queue.erase(sent);
+        Served(event);
+        serve(event);
+        took = true;
+        sent = queue.begin(); // what `serve` did may have changed the queue
+    }
+    return took;
+}
+
 } // namespace platform

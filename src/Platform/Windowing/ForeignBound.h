@@ -3,6 +3,7 @@
 #include "Platform/Windowing/Backend.h"
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -28,6 +29,9 @@ public:
     /// that may not is to be answered at once.
     bool Admit(const BackendEvent& event);
     void Served(const BackendEvent& event);
+    /// Takes the sent messages out of a queue that this counts, in order, and gives each to `serve`, which
+    /// may change the queue. False when there were none.
+    bool TakeSent(std::deque<BackendEvent>& queue, const ServeSent& serve);
 
 private:
     using Key = std::tuple<BackendEvent::Kind, WindowId, MessageId, std::int32_t, std::int32_t, WindowId>;

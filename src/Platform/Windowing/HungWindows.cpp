@@ -9,6 +9,12 @@ void HungWindows::Answered(std::uint32_t serial) {
                   [serial](const auto& hung) { return std::ranges::count(hung.second, serial) != 0; });
 }
 
+void HungWindows::Forget(WindowId window) {
+    m_awaited.erase(window);
+    for (Wait& wait : m_waits)
+        wait.gone = wait.gone || wait.window == window;
+}
+
 void HungWindows::Expect(WindowId window, std::uint32_t serial) {
     if (!IsHung(window) && m_awaited.size() >= kWindowsKept)
         m_awaited.erase(m_awaited.begin());

@@ -41,14 +41,14 @@ WindowId MemoryBackend::AddForeignWindow(std::u16string_view title, int processI
 void MemoryBackend::SetAnswer(WindowId foreign, std::optional<std::int32_t> answer) {
     With(*this, foreign, [&](Record& record) {
         record.answer = answer;
-        if (!answer)
-            return;
-        for (const std::uint32_t serial : std::exchange(record.unanswered, {})) {
-            m_sentAnswers[serial] = *answer;
-            m_answeredLate.push_back(serial);
-        }
-        m_answerCame.Set();
+        if (answer)
+            for (const std::uint32_t serial : std::exchange(record.unanswered, {}))
+                Answer(record, serial);
     });
+}
+
+void MemoryBackend::AskBeforeNextAnswer(WindowId foreign, WindowId to, const Message& message) {
+    With(*this, foreign, [&](Record& record) { record.askFirst = {to, message}; });
 }
 
 std::vector<MemoryBackend::Received> MemoryBackend::TakeReceived(WindowId foreign) {
@@ -189,19 +189,32 @@ void MemoryBackend::Post(WindowId window, const Message& message) {
     });
 }
 
-std::optional<std::int32_t> MemoryBackend::Send(WindowId window, const Message& message) {
+std::optional<std::int32_t> MemoryBackend::Send(WindowId window, const Message& message,
+                                                const ServeSent& serve) {
     const std::uint32_t serial = [this] {
         const std::lock_guard lock{m_mutex};
-        return ++m_lastSerial;
+        m_awaited.insert(++m_lastSerial);
+        return m_lastSerial;
     }();
-    return m_hung.Send(
+    const std::optional<std::int32_t> answer = m_hung.Send(
         window, serial, [&] { return Deliver(window, message, serial); },
-        [&] { return AwaitAnswer(serial); });
+        [&] { return AwaitAnswer(serial, serve); });
+    const std::lock_guard lock{m_mutex};
+    m_awaited.erase(serial);
+    m_sentAnswers.erase(serial); // one that came as the send was handed over to a window that hangs
+    return answer;
 }
 
 void MemoryBackend::Reply(const BackendEvent& sent, std::int32_t result) {
     const std::lock_guard lock{m_mutex};
     m_answers[sent.serial] = result;
+    const auto asking = m_asking.find(sent.serial);
+    if (asking == m_asking.end())
+        return;
+    if (const auto foreign = std::ranges::find(m_windows, asking->second.foreign, &Record::id);
+        foreign != m_windows.end())
+        Answer(*foreign, asking->second.serial);
+    m_asking.erase(asking);
 }
 
 std::optional<BackendEvent> MemoryBackend::NextEvent() {
@@ -242,33 +255,67 @@ void MemoryBackend::Touch(Kind kind, Point point) {
 void MemoryBackend::Queue(const BackendEvent& event) {
     m_events.push_back(event);
     Wake();
+    // A send of ours that waits serves it.
+    if (event.kind == Kind::Sent)
+        m_answerCame.Set();
 }
 
 bool MemoryBackend::Deliver(WindowId window, const Message& message, std::uint32_t serial) {
-    m_answerCame.Reset();
     {
         // As on a wire, the late answers come ahead of the answer to what is sent after them.
         const std::lock_guard lock{m_mutex};
-        for (const std::uint32_t late : std::exchange(m_answeredLate, {})) {
-            m_sentAnswers.erase(late);
+        for (const std::uint32_t late : std::exchange(m_answeredLate, {}))
             m_hung.Answered(late);
-        }
     }
     return With(*this, window, [&](Record& record) {
         record.received.push_back({message, true});
-        if (record.answer)
-            m_sentAnswers[serial] = *record.answer;
-        else
-            record.unanswered.push_back(serial);
+        if (const auto question = std::exchange(record.askFirst, std::nullopt)) {
+            Queue({.kind = Kind::Sent,
+                   .window = question->first,
+                   .message = question->second,
+                   .replyWindow = record.id,
+                   .serial = ++m_lastSerial});
+            m_asking[m_lastSerial] = {record.id, serial};
+        } else {
+            Answer(record, serial);
+        }
         return true;
     });
 }
 
-std::optional<std::int32_t> MemoryBackend::AwaitAnswer(std::uint32_t serial) {
-    if (const auto answer = TakeAnswer(serial))
-        return answer;
-    m_answerCame.Wait(kSendTimeout);
-    return TakeAnswer(serial);
+void MemoryBackend::Answer(Record& record, std::uint32_t serial) {
+    if (!record.answer) {
+        record.unanswered.push_back(serial);
+        return;
+    }
+    if (m_awaited.contains(serial))
+        m_sentAnswers[serial] = *record.answer;
+    m_answeredLate.push_back(serial); // in case the send has given up waiting
+    m_answerCame.Set();
+}
+
+std::optional<std::int32_t> MemoryBackend::AwaitAnswer(std::uint32_t serial, const ServeSent& serve) {
+    const Tick start = TickCount();
+    for (;;) {
+        m_answerCame.Reset();
+        while (const std::optional<BackendEvent> sent = serve ? TakeSent() : std::nullopt)
+            serve(*sent);
+        if (const auto answer = TakeAnswer(serial))
+            return answer;
+        const Milliseconds left = kSendTimeout - Milliseconds{TickCount() - start};
+        if (left <= Milliseconds::zero() || !m_answerCame.Wait(left))
+            return TakeAnswer(serial);
+    }
+}
+
+std::optional<BackendEvent> MemoryBackend::TakeSent() {
+    const std::lock_guard lock{m_mutex};
+    const auto found = std::ranges::find(m_events, Kind::Sent, &BackendEvent::kind);
+    if (found == m_events.end())
+        return std::nullopt;
+    const BackendEvent sent = *found;
+    m_events.erase(found);
+    return sent;
 }
 
 std::optional<std::int32_t> MemoryBackend::TakeAnswer(std::uint32_t serial) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -34,6 +35,9 @@ public:
     /// How the window answers what it is sent from now on; with no answer it hangs. One that answers again
     /// answers, late, what it was sent meanwhile.
     void SetAnswer(WindowId foreign, std::optional<std::int32_t> answer);
+    /// The next send that the window gets, it answers only once it has sent `message` to `to` and had
+    /// the answer, as a program does that asks something back first.
+    void AskBeforeNextAnswer(WindowId foreign, WindowId to, const Message& message);
     /// What the window got since the last call.
     std::vector<Received> TakeReceived(WindowId foreign);
     void InjectPost(WindowId window, const Message& message);
@@ -70,7 +74,8 @@ public:
     std::optional<std::u16string> Title(WindowId window) override;
     std::optional<int> ProcessId(WindowId window) override;
     void Post(WindowId window, const Message& message) override;
-    std::optional<std::int32_t> Send(WindowId window, const Message& message) override;
+    std::optional<std::int32_t> Send(WindowId window, const Message& message,
+                                     const ServeSent& serve) override;
     void Reply(const BackendEvent& sent, std::int32_t result) override;
     std::optional<BackendEvent> NextEvent() override;
     void Wait(std::optional<Milliseconds> timeout) override;
@@ -88,7 +93,13 @@ private:
         bool foreign = false;
         std::vector<Received> received{};
         std::optional<std::int32_t> answer = 0;
-        std::vector<std::uint32_t> unanswered{}; ///< the serials of the sends that it holds
+        std::vector<std::uint32_t> unanswered{};                ///< the serials of the sends that it holds
+        std::optional<std::pair<WindowId, Message>> askFirst{}; ///< whom it asks, and what
+    };
+    /// A send of ours that waits for a foreign window's question to be answered.
+    struct Asking {
+        WindowId foreign;
+        std::uint32_t serial;
     };
 
     /// Under the lock, gives the window's record to `use`. Without such a window the result is empty.
@@ -100,8 +111,11 @@ private:
     void Queue(const BackendEvent& event);
     /// False when the window is gone.
     bool Deliver(WindowId window, const Message& message, std::uint32_t serial);
-    std::optional<std::int32_t> AwaitAnswer(std::uint32_t serial);
+    /// Answers the send as the window answers it now.
+    void Answer(Record& record, std::uint32_t serial);
+    std::optional<std::int32_t> AwaitAnswer(std::uint32_t serial, const ServeSent& serve);
     std::optional<std::int32_t> TakeAnswer(std::uint32_t serial);
+    std::optional<BackendEvent> TakeSent();
 
     mutable std::mutex m_mutex;
     std::list<Record> m_windows; ///< from back to front
@@ -113,8 +127,10 @@ private:
     Event m_wake;
 
     // Sends to other programs' windows
+    std::set<std::uint32_t> m_awaited;                   ///< the serials of our sends under way
     std::map<std::uint32_t, std::int32_t> m_sentAnswers; ///< by serial, until they are taken
     std::vector<std::uint32_t> m_answeredLate;           ///< serials, for m_hung to hear of
+    std::map<std::uint32_t, Asking> m_asking;            ///< by the serial of the foreign window's send
     Event m_answerCame;
     HungWindows m_hung; ///< for the UI thread
 };

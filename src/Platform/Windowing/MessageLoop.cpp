@@ -8,6 +8,8 @@ namespace {
 constexpr int kItemsPerPass = 64;
 constexpr Milliseconds kPostedWorkPerPass{10};
 constexpr Milliseconds kLongestPaintDelay{40};
+/// Two programs that each answer a send with one of their own would otherwise go down without end.
+constexpr int kMostServingWaits = 4;
 
 std::atomic<MessageLoop*> g_current = nullptr;
 
@@ -137,8 +139,7 @@ void MessageLoop::ServeInput(const Condition& done) {
             continue;
         }
         m_foreign.Served(event);
-        if (const auto result = SendMessage(event.window, event.message))
-            m_backend.Reply(event, *result);
+        Answer(event);
     }
 }
 
@@ -201,6 +202,26 @@ void MessageLoop::Deliver(WindowId id, const Message& message) {
 std::optional<std::int32_t> MessageLoop::SendMessage(WindowId id, const Message& message) const {
     Window* window = FindWindow(id);
     return window ? std::optional{window->OnMessage(message)} : std::nullopt;
+}
+
+// A program may send to us before it answers, and then waits for us as we wait for it. So, as long as
+// a send of ours waits, what is sent to our windows is served as the loop serves it, those that already
+// wait in the queue first: their senders may answer nothing until they have their answer. The deepest
+// wait, beyond the bound, only waits; what comes meanwhile is served by the loop later.
+std::optional<std::int32_t> MessageLoop::SendAway(WindowId id, const Message& message) {
+    if (m_servingWaits >= kMostServingWaits)
+        return m_backend.Send(id, message, {});
+    ++m_servingWaits;
+    const ServeSent answer = [this](const BackendEvent& sent) { Answer(sent); };
+    m_foreign.TakeSent(m_input, answer);
+    const std::optional<std::int32_t> result = m_backend.Send(id, message, answer);
+    --m_servingWaits;
+    return result;
+}
+
+void MessageLoop::Answer(const BackendEvent& sent) const {
+    if (const auto result = SendMessage(sent.window, sent.message))
+        m_backend.Reply(sent, *result);
 }
 
 void MessageLoop::Touch(const BackendEvent& touch) const {

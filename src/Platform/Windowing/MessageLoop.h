@@ -83,6 +83,10 @@ private:
     void Receive(const BackendEvent& event);
     void Deliver(WindowId id, const Message& message);
     std::optional<std::int32_t> SendMessage(WindowId id, const Message& message) const;
+    /// Sends to another program's window, serving meanwhile what is sent to ours.
+    std::optional<std::int32_t> SendAway(WindowId id, const Message& message);
+    /// Hands a message that another program sent to its window, and gives the answer back.
+    void Answer(const BackendEvent& sent) const;
     void Touch(const BackendEvent& touch) const;
 
     /// The newest open modal dialog, or null.
@@ -100,6 +104,7 @@ private:
     Tick m_lastPaint;
     bool m_quitting = false;
     bool m_lost = false;
+    int m_servingWaits = 0; ///< sends of ours under way that serve what is sent to us
 
     std::mutex m_postedMutex;
     std::deque<Posted> m_posted;

@@ -21,9 +21,10 @@ Backend& TopLevelWindow::System() {
 }
 
 std::optional<TopLevelWindow> TopLevelWindow::Find(std::u16string_view title) {
-    for (const WindowId id : System().ListWindows())
-        if (System().Title(id) == title)
-            return TopLevelWindow{id};
+    const std::vector<WindowId> windows = System().ListWindows();
+    for (auto id = windows.rbegin(); id != windows.rend(); ++id)
+        if (System().Title(*id) == title)
+            return TopLevelWindow{*id};
     return std::nullopt;
 }
 
@@ -58,7 +59,7 @@ std::optional<std::int32_t> TopLevelWindow::Send(const Message& message) const {
     // A window of our own could not answer while this thread waits.
     if (const auto result = MessageLoop::Current().SendMessage(m_id, message))
         return result;
-    return System().Send(m_id, message);
+    return MessageLoop::Current().SendAway(m_id, message);
 }
 
 } // namespace platform

@@ -38,6 +38,7 @@ class TopLevelWindow {
 public:
     explicit TopLevelWindow(WindowId id) : m_id(id) {}
 
+    /// Of those with that title, the one in front.
     static std::optional<TopLevelWindow> Find(std::u16string_view title);
 
     /// Visits the windows until `visit` returns false.
@@ -52,8 +53,9 @@ public:
 
     void Post(const Message& message) const;
 
-    /// The receiver's answer; nothing when none came within 500 ms. Once a receiver has let a send go
-    /// unanswered, it is not waited for until it answers again, late or not, and this gives 0 at once.
+    /// The receiver's answer; nothing when none came within 500 ms. While it waits, what other programs
+    /// send to our windows is handled and answered. Once a receiver has let a send go unanswered, it is
+    /// not waited for until it answers again, late or not, and this gives 0 at once.
     std::optional<std::int32_t> Send(const Message& message) const;
 
 private:

@@ -207,15 +207,19 @@ void X11Connection::OnEvent(const xcb_generic_event_t& event) {
             m_events.push_back({type == XCB_BUTTON_PRESS ? Kind::TouchDown : Kind::TouchUp, button.event,
                                 Rect::At({button.event_x, button.event_y}, {})});
         break;
+    // What comes of the windows that we send to, beside the root's own children, is heard twice.
     case XCB_MAP_NOTIFY:
-        if (!IsOurs(As<xcb_map_notify_event_t>(event).window))
+        if (const auto& mapped = As<xcb_map_notify_event_t>(event);
+            mapped.event == m_root && !IsOurs(mapped.window))
             m_events.push_back({Kind::Covered});
         break;
     case XCB_CONFIGURE_NOTIFY:
         // Another overlay that raises itself is left alone, or the two would take turns for ever.
-        if (!As<xcb_configure_notify_event_t>(event).override_redirect)
+        if (const auto& configured = As<xcb_configure_notify_event_t>(event);
+            configured.event == m_root && !configured.override_redirect)
             m_events.push_back({Kind::Covered});
         break;
+    case XCB_DESTROY_NOTIFY: m_hung.Forget(As<xcb_destroy_notify_event_t>(event).window); break;
     case XCB_CLIENT_MESSAGE: OnClientMessage(As<xcb_client_message_event_t>(event)); break;
     default: break; // Errors too: they are about other programs' windows that have gone.
     }

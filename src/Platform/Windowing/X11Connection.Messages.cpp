@@ -23,31 +23,45 @@ std::int32_t Number(std::uint32_t word) {
 } // namespace
 
 std::vector<WindowId> X11Connection::ListWindows() {
+    /// Where a window lies: its place among its siblings, from the bottom, and so up to the root's child.
+    using Place = std::vector<std::uint32_t>;
     struct Question {
         WindowId window;
+        Place place;
         xcb_get_property_cookie_t takesPart;
         xcb_query_tree_cookie_t children;
     };
 
     // A window manager may have put a window inside any number of frames. The tree is walked level by
     // level, with all of a level's questions asked at once.
-    std::vector<WindowId> found;
-    for (std::vector<WindowId> level{m_root}; !level.empty();) {
+    std::vector<std::pair<Place, WindowId>> found;
+    for (std::vector<std::pair<Place, WindowId>> level{{{}, m_root}}; !level.empty();) {
         std::vector<Question> questions;
-        for (const WindowId window : std::exchange(level, {}))
-            questions.push_back(
-                {window, AskCardinal(window, m_takesPart), xcb_query_tree(m_connection, window)});
+        for (auto& [place, window] : std::exchange(level, {}))
+            questions.push_back({window, std::move(place), AskCardinal(window, m_takesPart),
+                                 xcb_query_tree(m_connection, window)});
 
-        for (const Question& question : questions) {
+        for (Question& question : questions) {
             const auto tree = Await<xcb_query_tree_reply_t>(question.children.sequence);
-            if (TakeCardinal(question.takesPart) == 1U)
-                found.push_back(question.window);
-            else if (tree)
-                std::copy_n(xcb_query_tree_children(tree.get()), tree->children_len,
-                            std::back_inserter(level));
+            if (TakeCardinal(question.takesPart) == 1U) {
+                found.emplace_back(std::move(question.place), question.window);
+            } else if (tree) {
+                const std::span children{xcb_query_tree_children(tree.get()), tree->children_len};
+                for (std::uint32_t index = 0; index < children.size(); ++index) {
+                    Place place = question.place;
+                    place.push_back(index);
+                    level.emplace_back(std::move(place), children[index]);
+                }
+            }
         }
     }
-    return found;
+    // The server lists children from the bottom up, and a window lies above all that its parent does.
+    std::ranges::sort(found);
+    std::vector<WindowId> windows;
+    windows.reserve(found.size());
+    for (const auto& [place, window] : found)
+        windows.push_back(window);
+    return windows;
 }
 
 std::optional<std::u16string> X11Connection::Title(WindowId window) {
@@ -74,26 +88,42 @@ void X11Connection::Post(WindowId window, const Message& message) {
     Flush();
 }
 
-std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& message) {
+std::optional<std::int32_t> X11Connection::Send(WindowId window, const Message& message,
+                                                const ServeSent& serve) {
     const Tick start = TickCount();
-    m_answer.reset();
     const std::uint32_t serial = ++m_serial;
+    std::optional<std::int32_t>& answer = m_awaited[serial];
     // The round trip that checks the delivery takes in what came before it, a late answer among them.
+    // The window's destruction is to be heard of also when it lies in a window manager's frame.
     const auto deliver = [&] {
+        const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        if (IsDeliverable(window))
+            xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &structure);
         return Deliver(window, m_send,
                        {message.id, Word(message.wParam), Word(message.lParam), m_replyWindow, serial});
     };
     const auto await = [&] {
-        while (!m_answer && !IsLost()) {
+        for (;;) {
+            if (serve)
+                ServeWaitingSends(serve);
+            if (answer || IsLost())
+                return answer;
             const Milliseconds left = kSendTimeout - Milliseconds{TickCount() - start};
             if (left <= Milliseconds::zero())
-                break;
+                return answer;
+            // Answers that wait for the server to read are looked after, as the peer may wait for one.
             if (!ReadEvent())
-                WaitForServer(left);
+                WaitForServer(m_answers.empty() ? left : std::min(left, kAnswerRetry));
         }
-        return m_answer;
     };
-    return m_hung.Send(window, serial, deliver, await);
+    const std::optional<std::int32_t> result = m_hung.Send(window, serial, deliver, await);
+    m_awaited.erase(serial);
+    return result;
+}
+
+void X11Connection::ServeWaitingSends(const ServeSent& serve) {
+    if (m_waitingForeign.TakeSent(m_events, serve))
+        WriteAnswers();
 }
 
 // An answer costs no round trip: one to a window that has gone comes back as an error, which is ignored.
@@ -187,8 +217,8 @@ void X11Connection::OnClientMessage(const xcb_client_message_event_t& event) {
         else if (sent)
             QueueAnswer(received, 0); // the answer with nothing to say, so that the sender need not wait
     } else if (event.type == m_reply) {
-        if (data[0] == m_serial)
-            m_answer = Number(data[1]);
+        if (const auto awaited = m_awaited.find(data[0]); awaited != m_awaited.end())
+            awaited->second = Number(data[1]);
         m_hung.Answered(data[0]);
     }
 }

@@ -41,7 +41,8 @@ public:
     std::optional<std::u16string> Title(WindowId window) override;
     std::optional<int> ProcessId(WindowId window) override;
     void Post(WindowId window, const Message& message) override;
-    std::optional<std::int32_t> Send(WindowId window, const Message& message) override;
+    std::optional<std::int32_t> Send(WindowId window, const Message& message,
+                                     const ServeSent& serve) override;
     void Reply(const BackendEvent& sent, std::int32_t result) override;
 
     // X11Connection.Events.cpp
@@ -124,6 +125,8 @@ private:
     /// False when the window is gone.
     bool Deliver(WindowId window, xcb_atom_t type, const MessageData& data);
     void OnClientMessage(const xcb_client_message_event_t& event);
+    /// Gives `serve` the messages sent to our windows that wait in m_events, then writes the answers.
+    void ServeWaitingSends(const ServeSent& serve);
 
     void CatchSignals();
     void RestoreSignals();
@@ -152,7 +155,8 @@ private:
 
     std::vector<std::uint32_t> m_band; ///< rows on their way to the server
     std::uint32_t m_serial = 0;        ///< of the latest message sent
-    std::optional<std::int32_t> m_answer;
+    /// By serial, the answers to our sends that wait; a send may be made while another waits.
+    std::map<std::uint32_t, std::optional<std::int32_t>> m_awaited;
     HungWindows m_hung;
     bool m_toldOfUnanswered = false;
     int m_eventsSinceAnswers = 0;

@@ -204,6 +204,52 @@ TEST_F(Loop, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
     EXPECT_EQ(backend.TakeReceived(hung).size(), 14U);
 }
 
+// A program may ask something back before it answers. What is sent to us while our send waits is served
+// then, what waited in the queue first; what is posted waits.
+TEST_F(Loop, ASendThatWaitsServesWhatIsSentToUsMeanwhile) {
+    const WindowId other = backend.AddForeignWindow(u"Other", 42);
+    backend.SetAnswer(other, 4);
+    backend.AskBeforeNextAnswer(other, Id(), {5, 9, 2});
+    const std::uint32_t earlier = backend.InjectSend(Id(), {6, 1});
+    backend.InjectPost(Id(), {7});
+    loop.Post([&] {
+        const Tick start = TickCount();
+        const std::optional<std::int32_t> answer = TopLevelWindow{other}.Send({1});
+        log.push_back("answered " + std::to_string(answer.value_or(-1)) + " after " +
+                      std::to_string(TickCount() - start));
+    });
+    loop.RunPending();
+
+    EXPECT_THAT(log, ElementsAre("message 6", "message 5", "answered 4 after 0", "message 7"));
+    EXPECT_EQ(backend.AnswerTo(earlier), 1);
+}
+
+// Two programs that each answer a send with one of their own. The deepest send only waits, and what it
+// left is served once it has given up.
+TEST_F(Loop, SendsServedWhileOursWaitGoOnlyFourDeep) {
+    const WindowId other = backend.AddForeignWindow(u"Other", 42);
+    std::vector<std::optional<std::int32_t>> answers; // the innermost first
+    const auto ask = [&] {
+        backend.AskBeforeNextAnswer(other, Id(), {5});
+        answers.push_back(TopLevelWindow{other}.Send({1}));
+    };
+    int depth = 0;
+    int deepest = 0;
+    window.on["message 5"] = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (answers.empty() && depth < 10)
+            ask();
+        --depth;
+    };
+    const Tick start = TickCount();
+    ask();
+
+    EXPECT_EQ(deepest, 4);
+    EXPECT_THAT(answers, ElementsAre(std::nullopt, 0, 0, 0, 0));
+    EXPECT_EQ(TickCount() - start, 500U);
+    EXPECT_EQ(std::ranges::count(log, "message 5"), 5);
+}
+
 TEST(RegisterMessage, GivesEachNameANumberOfItsOwn) {
     const MessageId first = RegisterMessage(u"first");
     EXPECT_GE(first, 0xC000U);
@@ -233,4 +279,81 @@ TEST(HungWindows, RemembersABoundedNumberOfWindowsAndTheLatestAmongThem) {
     EXPECT_FALSE(waited);
     EXPECT_EQ(hung.Send(1, ++serial, delivered, answering), 3) << "one forgotten is waited for once more";
     EXPECT_TRUE(waited);
+}
+
+namespace {
+
+/// Sends to a window of another program, which has let the first go unanswered.
+class HungWindow : public testing::Test {
+protected:
+    static constexpr platform::WindowId kWindow = 7;
+
+    HungWindow() {
+        Send([] { return std::optional<std::int32_t>{}; });
+    }
+
+    template <typename Await, typename Deliver = bool (*)()>
+    std::optional<std::int32_t> Send(
+        Await await, Deliver deliver = [] { return true; }) {
+        return hung.Send(kWindow, ++serial, deliver, await);
+    }
+    /// Whether the next send waits for the window's answer.
+    bool IsWaitedFor() {
+        bool waited = false;
+        Send([&waited] {
+            waited = true;
+            return std::optional<std::int32_t>{3};
+        });
+        return waited;
+    }
+
+    platform::HungWindows hung;
+    std::uint32_t serial = 0;
+};
+
+} // namespace
+
+// The window's latest 16 sends are remembered: an answer to any of them, however late, is heard.
+TEST_F(HungWindow, AnswersAgainByAnAnswerToAnyOfItsLatestSends) {
+    const struct {
+        std::uint32_t sendsInAll;
+        std::uint32_t answered;
+        bool heard;
+    } cases[] = {{16, 1, true},  {16, 16, true}, {16, 9, true},
+                 {17, 1, false}, {17, 2, true},  {40, 24, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.sendsInAll << " sends, answered " << test.answered);
+        hung = {};
+        serial = 0;
+        Send([] { return std::optional<std::int32_t>{}; });
+        while (serial < test.sendsInAll)
+            EXPECT_EQ(Send([] { return std::optional<std::int32_t>{1}; }), 0) << "waited for a hung window";
+        hung.Answered(test.answered);
+        EXPECT_EQ(IsWaitedFor(), test.heard);
+    }
+}
+
+// The window system may give a new window the id of one that has gone. Destroyed before a send, while
+// one is handed over or while its answer is awaited, the window is waited for again.
+TEST_F(HungWindow, IsForgottenWhenDestroyed) {
+    hung.Forget(kWindow);
+    EXPECT_TRUE(IsWaitedFor());
+    for (const bool handingOver : {true, false}) {
+        SCOPED_TRACE(handingOver ? "handed over" : "awaited");
+        const auto destroyedIf = [this](bool now) {
+            if (now)
+                hung.Forget(kWindow);
+        };
+        const auto await = [&] {
+            destroyedIf(!handingOver);
+            return std::optional<std::int32_t>{};
+        };
+        const auto deliver = [&] {
+            destroyedIf(handingOver);
+            return true;
+        };
+        EXPECT_EQ(Send(await, deliver), std::nullopt);
+        EXPECT_TRUE(IsWaitedFor()) << "the silence of a window that was destroyed meanwhile says nothing";
+    }
+    EXPECT_EQ(hung.HungCount(), 0U);
 }

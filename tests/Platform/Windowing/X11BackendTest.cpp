@@ -81,9 +81,9 @@ public:
         return window;
     }
 
-    /// Unmapped, and inside a frame.
-    xcb_window_t CreateTakingPart(std::string_view title, std::uint32_t processId) {
-        const xcb_window_t window = Create(Create(root));
+    /// Unmapped, and inside a frame unless told otherwise.
+    xcb_window_t CreateTakingPart(std::string_view title, std::uint32_t processId, bool framed = true) {
+        const xcb_window_t window = Create(framed ? Create(root) : root);
         const std::uint32_t one = 1;
         xcb_change_property(m_x, 0, window, Atom("_VELT_WINDOW"), XCB_ATOM_CARDINAL, 32, 1, &one);
         xcb_change_property(m_x, 0, window, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &processId);
@@ -93,6 +93,25 @@ public:
     }
 
     void Map(xcb_window_t window) { xcb_map_window(m_x, window); }
+
+    /// Puts the window, with its frame, in front of all others.
+    void Raise(xcb_window_t window) {
+        for (;;) {
+            const auto tree = Own(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, window), nullptr));
+            if (tree->parent == root)
+                break;
+            window = tree->parent;
+        }
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_x, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        Sync();
+    }
+
+    /// Returns once the server has destroyed the window.
+    void AwaitGone(xcb_window_t window) {
+        while (Own(xcb_get_window_attributes_reply(m_x, xcb_get_window_attributes(m_x, window), nullptr)))
+            std::this_thread::sleep_for(1ms);
+    }
 
     void Say(xcb_window_t to, std::string_view type, const Words& words, std::uint8_t format = 32) {
         xcb_client_message_event_t event{XCB_CLIENT_MESSAGE, format, 0, to, Atom(type), {}};
@@ -321,6 +340,69 @@ TEST_F(X11, AWindowThatLetASendGoUnansweredIsNotWaitedForUntilItAnswersAgain) {
     answering = AnswerNextSend(peer, 7);
     EXPECT_EQ(hung.Send({13}), 7);
     answering.get();
+}
+
+// The server gives a new program the ids of one that has gone. Killed while the send waits, or after.
+// The new one answers nothing either, so that no answer of its own can show that it answers.
+class X11Restart : public X11, public testing::WithParamInterface<bool> {};
+
+TEST_P(X11Restart, AWindowThatIsDestroyedIsForgottenThoughTheNextGetsItsId) {
+    Open();
+    auto navigation = std::make_unique<Peer>();
+    const xcb_window_t first = navigation->CreateTakingPart("Zuli", 1);
+    std::future<void> killed = std::async(std::launch::async, [&] {
+        navigation->Hear("_VELT_SEND");
+        if (GetParam())
+            navigation.reset();
+    });
+    EXPECT_EQ(TopLevelWindow{first}.Send({1}), std::nullopt);
+    killed.get();
+    navigation.reset();
+    peer.AwaitGone(first);
+
+    navigation = std::make_unique<Peer>();
+    ASSERT_EQ(navigation->CreateTakingPart("Zuli", 2), first) << "the window did not get the same id";
+    EXPECT_EQ(TopLevelWindow{first}.Send({2}), std::nullopt) << "not waited for";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterOrWhileASendWaits, X11Restart, testing::Bool());
+
+// The program asks something back before it answers, as a navigation program may, and what we are asked
+// sends to it in turn.
+TEST_F(X11, ServesWhatIsSentToItWhileItWaitsForAnAnswer) {
+    const WindowId ours = Open();
+    peer.CreateTakingPart("Asking", 1);
+    const TopLevelWindow asking = TopLevelWindow::Find(u"Asking").value();
+    const xcb_window_t replies = peer.Create(peer.root);
+    std::optional<std::int32_t> inner;
+    window.on["message 5"] = [&] { inner = asking.Send({6}); };
+    std::future<Words> answering = std::async(std::launch::async, [&] {
+        const Words sent = peer.Hear("_VELT_SEND");
+        peer.Say(ours, "_VELT_SEND", {5, 9, 2, replies, 1});
+        const Words again = peer.Hear("_VELT_SEND");
+        peer.Say(again[3], "_VELT_REPLY", {again[4], 3});
+        const Words answer = peer.Hear("_VELT_REPLY");
+        peer.Say(sent[3], "_VELT_REPLY", {sent[4], 4});
+        return answer;
+    });
+    const std::optional<std::int32_t> outer = asking.Send({1});
+    loop.RunUntil([&] { return inner.has_value(); }); // what was not served meanwhile is served now
+
+    EXPECT_EQ(outer, 4);
+    EXPECT_EQ(inner, 3);
+    EXPECT_EQ(answering.get(), (Words{1, 7}));
+}
+
+TEST_F(X11, FindsTheFrontWindowOfATitle) {
+    Open();
+    const xcb_window_t framed = peer.CreateTakingPart("Twin", 1);
+    const xcb_window_t bare = peer.CreateTakingPart("Twin", 2, false);
+    peer.CreateTakingPart("Other", 3);
+    EXPECT_EQ(TopLevelWindow::Find(u"Twin")->ProcessId(), 2);
+    peer.Raise(framed);
+    EXPECT_EQ(TopLevelWindow::Find(u"Twin")->ProcessId(), 1);
+    peer.Raise(bare);
+    EXPECT_EQ(TopLevelWindow::Find(u"Twin")->ProcessId(), 2);
 }
 
 // Answers to other programs' sends: what waits for the server, and when it is written.
