@@ -73,6 +73,7 @@ Window* MessageLoop::FindWindow(WindowId id) const {
 // before it calls out, and holds no iterator or window across the call.
 bool MessageLoop::RunPass(const Condition& done) {
     CollectEvents();
+    ServeSends(done);
     ServePostedWork(done);
     ServeInput(done);
     ServeTimers(done);
@@ -127,6 +128,18 @@ void MessageLoop::ServePostedWork(const Condition& done) {
         }
         if (Between(start, TickCount()) >= kPostedWorkPerPass)
             return;
+    }
+}
+
+// A sender waits for its answer, so what is sent goes before what is posted, whenever it came.
+void MessageLoop::ServeSends(const Condition& done) {
+    const auto isSent = [](const BackendEvent& event) { return event.kind == BackendEvent::Kind::Sent; };
+    for (auto sent = std::ranges::find_if(m_input, isSent); sent != m_input.end() && !done();
+         sent = std::ranges::find_if(m_input, isSent)) {
+        const BackendEvent event = *sent;
+        m_input.erase(sent);
+        m_foreign.Served(event);
+        Answer(event);
     }
 }
 

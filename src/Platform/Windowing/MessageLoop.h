@@ -71,6 +71,7 @@ private:
     /// True when more is waiting.
     bool RunPass(const Condition& done);
     bool CollectEvents();
+    void ServeSends(const Condition& done);
     void ServePostedWork(const Condition& done);
     void ServeInput(const Condition& done);
     void ServeTimers(const Condition& done);

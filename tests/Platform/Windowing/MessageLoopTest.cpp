@@ -23,7 +23,8 @@ protected:
     Probe window{log};
 };
 
-TEST_F(Loop, ServesPostsThenInputThenTimersAndPaintsOnce) {
+// What is sent goes first, though it came last: its sender waits.
+TEST_F(Loop, ServesSendsThenPostsThenInputThenTimersAndPaintsOnce) {
     window.SetTimer(7, 5ms);
     clock.Advance(5ms);
     backend.Tap({15, 5});
@@ -34,7 +35,7 @@ TEST_F(Loop, ServesPostsThenInputThenTimersAndPaintsOnce) {
     const std::uint32_t serial = backend.InjectSend(Id(), {Probe::kSwallowed, 3, 10});
     loop.RunPending();
 
-    EXPECT_THAT(log, ElementsAre("message 1", "work after 0 paints", "message 2", "down 5,25", "message 99",
+    EXPECT_THAT(log, ElementsAre("message 99", "message 1", "work after 0 paints", "message 2", "down 5,25",
                                  "timer 7"));
     EXPECT_EQ(backend.AnswerTo(serial), -7);
     EXPECT_EQ(window.paints, 1);
