@@ -5,7 +5,6 @@
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Process.h"
 #include "Platform/Core/Text.h"
-#include "Platform/Windowing/MessageLoop.h"
 
 namespace {
 
@@ -42,15 +41,21 @@ bool CCorvaneApp::InitInstance() {
     return false;
 }
 
-// One for each display, whatever the environment of the start: the lock lies beside the program and is
-// named for the display. A mutex that cannot be made must not keep the display from starting.
+// One for each program folder, as Corvane.proc is, whatever the environment of the start: the lock lies
+// beside the program. Where the folder cannot hold it (one we may not write in), it lies in the user's
+// runtime folder, named for the program folder. A mutex that cannot be made at all must not keep the
+// display from starting.
 bool CCorvaneApp::IsFirstInstance() {
+    using Status = platform::NamedMutex::Status;
     std::u16string dir;
-    const bool first =
-        !GetExeDirectory(dir) || g_hInstanceMutex
-                                         .emplace(dir, std::u16string{kInstanceMutexName} +
-                                                           platform::MessageLoop::Current().DisplayName())
-                                         .GetStatus() != platform::NamedMutex::Status::AlreadyExists;
+    Status status = Status::Failed;
+    if (GetExeDirectory(dir)) {
+        status = g_hInstanceMutex.emplace(dir, kInstanceMutexName).GetStatus();
+        if (const std::optional<std::u16string> runtime = platform::PrivateRuntimeFolder();
+            status == Status::Failed && runtime)
+            status = g_hInstanceMutex.emplace(*runtime, std::u16string{kInstanceMutexName} + dir).GetStatus();
+    }
+    const bool first = status != Status::AlreadyExists;
     if (const std::optional<std::u16string> processFile = GetProgramFilePath(kProcessFileExtension)) {
         if (first)
             WriteProcessFile(*processFile);

@@ -114,21 +114,33 @@ TEST_F(Overlay, ASecondStartActivatesTheFirstAndExits) {
     }
 }
 
-// The same program folder serves another display with a program of its own.
-TEST_F(Overlay, AStartOnAnotherDisplayIsAFirstStart) {
+// One program folder runs one Corvane, as it keeps one Corvane.proc: a start from it on another display is
+// a second start, which finds no window of the first there and ends.
+TEST_F(Overlay, AStartOnAnotherDisplayFromTheSameFolderIsASecondStart) {
     car.Start();
     const support::TempFolder scratch;
     const VirtualScreen screen{scratch};
-    navisim::Client probe{"Probe", screen.Display()};
     const Environment environment{
         {"DISPLAY", screen.Display()}, {"VELT_STORES", ""}, {"VELT_COM3", scratch.Path() / "no-port"}};
     Process other{{car.programFolder.Path() / "Corvane"}, environment, scratch.Path() / "trace"};
-    car.Await("a window on the other display", [&] { return probe.Find("VELT") || other.Status(); });
-    EXPECT_FALSE(other.Status()) << scratch.Read("trace").value_or("");
-    EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(other.Id()) + "\r\n");
-    other.Signal(SIGTERM);
     car.Await("the other's end", [&] { return other.Status().has_value(); });
-    EXPECT_EQ(other.Status(), 0);
+    EXPECT_EQ(other.Status(), 0) << scratch.Read("trace").value_or("");
+    EXPECT_EQ(car.programFolder.Read("Corvane.proc"), std::to_string(car.program->Id()) + "\r\n");
+}
+
+// A program folder that cannot hold the lock, here for a folder in its place, hands it to the user's runtime
+// folder, and a second start is still a second start.
+TEST_F(Overlay, AFolderThatCannotHoldTheLockStillKeepsASecondStartOut) {
+    const support::TempFolder runtime;
+    car.environment["XDG_RUNTIME_DIR"] = runtime.Path().string();
+    std::filesystem::create_directory(car.programFolder.Path() /
+                                      "Global-{3E69A401-2464-4d2d-AFA5-EF2DB0270FD5}.lock");
+    car.Start();
+    const auto second = car.Launch();
+    car.Await("the second's end", [&] { return second->Status().has_value(); });
+    EXPECT_EQ(second->Status(), 0) << car.Trace();
+    car.AwaitMessage(kShownFull);
+    car.AwaitOverlay(kFullScreen);
 }
 
 TEST_F(Overlay, IgnoresAPostedCloseAndASentQuitButObeysAPostedQuit) {

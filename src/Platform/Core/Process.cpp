@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -37,6 +39,21 @@ std::optional<std::u16string> ExecutablePath() {
 
 void OverrideExecutablePath(std::optional<std::u16string> path) {
     g_executableOverride = std::move(path);
+}
+
+std::optional<std::u16string> PrivateRuntimeFolder() {
+    struct stat status {};
+    if (const char* setting = std::getenv("XDG_RUNTIME_DIR");
+        setting && *setting && stat(setting, &status) == 0 && S_ISDIR(status.st_mode))
+        return FromHostPath(setting);
+
+    // Anyone can make this name first, so use it only when it is ours alone.
+    const std::string path = "/tmp/velt-" + std::to_string(geteuid());
+    mkdir(path.c_str(), 0700);
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & 0077) != 0)
+        return std::nullopt;
+    return FromHostPath(path);
 }
 
 NamedMutex::NamedMutex(std::u16string_view folder, std::u16string_view name) {

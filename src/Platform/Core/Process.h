@@ -16,6 +16,10 @@ std::optional<std::u16string> ExecutablePath();
 /// program folder of its own.
 void OverrideExecutablePath(std::optional<std::u16string> path);
 
+/// The user's folder for what lasts as long as a run: XDG_RUNTIME_DIR, else a folder in /tmp that is
+/// this user's alone; nothing when neither can be had.
+std::optional<std::u16string> PrivateRuntimeFolder();
+
 /// A lock between processes, held until it is destroyed or the process ends in any way: a file in the
 /// folder, named for `name` with '-' in place of '/', '\\' and ':'. Only its owner may open it, so another
 /// user can neither hold it nor, unless the folder lets them write in it, make it first. A symbolic link in

@@ -41,10 +41,6 @@ public:
 
     virtual ~Backend() = default;
 
-    /// The display, named alike however it was named to reach it, so that programs can tell whether they
-    /// share one.
-    virtual std::u16string DisplayName() const = 0;
-
     /// A hidden window in front of all others; kNoWindow on failure.
     virtual WindowId CreateWindow(const Rect& frame) = 0;
     virtual void DestroyWindow(WindowId window) = 0;

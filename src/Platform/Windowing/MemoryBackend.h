@@ -61,7 +61,6 @@ public:
     /// Our foremost visible window, when it is a dialog. For the UI thread, or while that is parked.
     Dialog* FrontDialog() const;
 
-    std::u16string DisplayName() const override { return u"memory"; }
     WindowId CreateWindow(const Rect& frame) override;
     void DestroyWindow(WindowId window) override;
     void SetTitle(WindowId window, std::u16string_view title) override;

@@ -45,8 +45,6 @@ public:
     /// Whether the loop quit because the window system had gone, rather than because it was told to.
     bool HasLostTheWindowSystem() const { return m_lost; }
 
-    std::u16string DisplayName() const { return m_backend.DisplayName(); }
-
 private:
     friend class Dialog;
     friend class TopLevelWindow;

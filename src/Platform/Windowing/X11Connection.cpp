@@ -2,7 +2,6 @@
 
 #include "Platform/Core/Debug.h"
 #include "Platform/Core/Process.h"
-#include "Platform/Core/Text.h"
 #include "Platform/Windowing/X11Backend.h"
 
 namespace platform {
@@ -15,20 +14,6 @@ constexpr int kBandPixels = 16'000;
 /// The protocol knows no empty window.
 std::uint16_t Side(int length) {
     return static_cast<std::uint16_t>(std::max(length, 1));
-}
-
-/// What DISPLAY names, less the screen: ":5" for a server on this machine however it is spelt, "host:5"
-/// for one reached by network, and DISPLAY itself where it is not in that form.
-std::u16string NameOfDisplay() {
-    char* host = nullptr;
-    int number = 0;
-    if (xcb_parse_display(nullptr, &host, &number, nullptr) == 0) {
-        const char* setting = std::getenv("DISPLAY");
-        return FromUtf8(setting ? setting : "");
-    }
-    const std::string hostName = host;
-    std::free(host);
-    return FromUtf8((hostName == "unix" ? std::string{} : hostName) + ':' + std::to_string(number));
 }
 
 } // namespace
@@ -49,7 +34,7 @@ std::unique_ptr<Backend> X11Backend::Connect() {
 }
 
 X11Connection::X11Connection(xcb_connection_t* connection, const xcb_screen_t& screen)
-    : m_connection(connection), m_root(screen.root), m_displayName(NameOfDisplay()) {
+    : m_connection(connection), m_root(screen.root) {
     CatchSignals();
     xcb_create_gc(m_connection, m_graphics, m_root, 0, nullptr);
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_replyWindow, m_root, 0, 0, 1, 1, 0,

@@ -26,7 +26,6 @@ public:
     X11Connection& operator=(const X11Connection&) = delete;
 
     // X11Connection.cpp
-    std::u16string DisplayName() const override { return m_displayName; }
     WindowId CreateWindow(const Rect& frame) override;
     void DestroyWindow(WindowId window) override;
     void SetTitle(WindowId window, std::u16string_view title) override;
@@ -139,7 +138,6 @@ private:
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
-    std::u16string m_displayName;
     std::deque<BackendEvent> m_events; ///< what was read along with replies, and is yet to be taken
     ForeignBound m_waitingForeign;     ///< of those in m_events
     std::deque<Answer> m_answers;
