@@ -13,7 +13,7 @@ namespace {
 constexpr std::u16string_view kLibraryName = u"Halvern.dll";
 
 /// As long as a key command waits for the navigation to come back into view. A send in the last piece of
-/// work may wait as long again, so that the whole ends within a second.
+/// work may wait as long again, so that the whole ends within about a second.
 constexpr platform::Milliseconds kLastWorkBound{500};
 
 } // namespace
@@ -45,7 +45,7 @@ bool CCorvaneDlg::CloseModuleLink() {
 // The link thread has ended and posts no more, but what it delivered is still the driver's: a key
 // command before a download or at shut-down reaches the navigation, after its wait. Within a bound, though,
 // so that a run of key commands or a slow navigation cannot hold up the end or the download for seconds:
-// the newest key command still gets through, and what is left then is dropped. With the display gone, all
+// the oldest key command still gets through, and what is left then is dropped. With the display gone, all
 // of it is, since nobody is left to hear of it.
 void CCorvaneDlg::FinishLinkWork() {
     const platform::Tick deadline =

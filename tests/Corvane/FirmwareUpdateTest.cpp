@@ -811,9 +811,9 @@ TEST_F(PendingDownloadByTheHold, LeavesNoPopupAskingForTheUpdateOnceItIsDone) {
     EXPECT_FALSE(g_drawMain.GetFwUpdateRequiredPopup() || g_drawMain.GetFwUpdateOfferPopup());
 }
 
-// The newest key command still reaches the navigation before the link closes for a download; what the link
+// The oldest key command still reaches the navigation before the link closes for a download; what the link
 // has left after it is dropped, so that the download starts without more waiting.
-TEST_F(SystemDialog, StartsAfterTheNewestKeyCommandAndDropsTheRest) {
+TEST_F(SystemDialog, StartsAfterTheOldestKeyCommandAndDropsTheRest) {
     store.Write(kImage, kContents);
     for (int command = 0; command < 3; ++command)
         Send(modulesim::Relayed(0x363d, {0, 0, 0, 0, 0, 0, 0, 0x05}));

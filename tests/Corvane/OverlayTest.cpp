@@ -242,7 +242,7 @@ TEST_F(Overlay, ClosingTheLinkHandlesAllThatItDelivered) {
     EXPECT_THAT(TakeCommands(), ElementsAre(112, 257, 139));
 }
 
-// At the end nothing waits for long, whatever the link has left: the newest key command still reaches the
+// At the end nothing waits for long, whatever the link has left: the oldest key command still reaches the
 // navigation, past a navigation that hangs, and the rest is dropped.
 TEST_F(Overlay, EndingCutsTheLinksBacklogShort) {
     Post(kShowFull);

@@ -36,17 +36,18 @@ void ForeignBound::Served(const BackendEvent& event) {
 
 bool ForeignBound::TakeSent(std::deque<BackendEvent>& queue, const ServeSent& serve) {
     bool took = false;
-    for (auto sent = queue.begin(); sent != queue.end();) {
-        if (sent->kind != BackendEvent::Kind::Sent) {
-            ++sent;
+    // What lies before `next` holds no send, and what `serve` does only takes sends out of the queue or adds
+    // to its end; should it take out more, a send passed over waits for the loop.
+    for (std::size_t next = 0; next < queue.size();) {
+        if (queue[next].kind != BackendEvent::Kind::Sent) {
+            ++next;
             continue;
         }
-        const BackendEvent event = *sent;
-        queue.erase(sent);
+        const BackendEvent event = queue[next];
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(next));
         Served(event);
         serve(event);
         took = true;
-        sent = queue.begin(); // what `serve` did may have changed the queue
     }
     return took;
 }
