@@ -11,6 +11,7 @@
 template <std::derived_from<IStateManager> Manager>
 class CStateMachineRunner : private CWorkerThread {
 public:
+    CStateMachineRunner() { m_manager.SetRunner(this); }
     ~CStateMachineRunner() override { Stop(); }
 
     Manager& GetManager() { return m_manager; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CECommonFiles/Thread/WorkerThread.h"
+
 #include <string_view>
 
 /// A state machine as CStateMachineRunner sees it. Configure runs on the owner's thread, before the
@@ -17,4 +19,19 @@ public:
     virtual bool Abort() = 0;
     /// False refuses the start string.
     virtual bool Configure(std::u16string_view startString) = 0;
+
+    /// For a step that has to pause: a stop of the runner cuts the pause short, and then it is true.
+    /// Without a runner it is a plain sleep.
+    bool WaitForStop(platform::Milliseconds timeout) {
+        if (m_runner)
+            return m_runner->WaitForStop(timeout);
+        platform::Sleep(timeout);
+        return false;
+    }
+
+    /// For the runner, before its thread first starts.
+    void SetRunner(CWorkerThread* runner) { m_runner = runner; }
+
+private:
+    CWorkerThread* m_runner = nullptr;
 };

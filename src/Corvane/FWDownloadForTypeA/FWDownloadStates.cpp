@@ -68,7 +68,7 @@ void CFWStateStart::OnEnter(Manager& manager) {
 CFWDownloadState& CFWStateStart::Execute(Manager& manager) {
     if (!manager.OpenLink())
         return EndWith(manager, kPortFailed);
-    platform::Sleep(kSettleTime);
+    manager.WaitForStop(kSettleTime); // After a stop, the runner aborts before anything is sent.
     manager.SetRetryCount(kAttempts);
     return Enter(manager, manager.GetSendFileInfoState());
 }

@@ -26,6 +26,7 @@ const std::string kFileInfoFailed = "화일 정보를 보내는데 실패했습�
 const std::string kDataFailed = "F/W 업데이트 도중 에러가 발생했습니다.";
 const std::string kDataUnanswered = "응답이 없어서 F/W 업데이트에 실패 했습니다.";
 const std::string kEndFailed = "F/W 업데이트 정보를 보내는데 실패했습니다.";
+const std::string kAborted = "F/W 업데이트를 강제로 종료 했습니다.";
 
 /// What the user is told when a request goes unanswered.
 const struct {
@@ -338,8 +339,23 @@ TEST(Download, QuittingOnTheWayAbortsAndFreesThePort) {
     Rig rig{1000};
     rig.StartAndRunTo(4);
     rig.runner.Stop();
-    rig.ExpectEnd("F/W 업데이트를 강제로 종료 했습니다.");
+    rig.ExpectEnd(kAborted);
     EXPECT_EQ(rig.module.FlashedImage(), std::nullopt);
+}
+
+// The pause for the line to fall quiet gives way to a stop at once, so the program ends without waiting it
+// out.
+TEST(Download, QuittingWhileThePortSettlesEndsAtOnce) {
+    Rig rig{10};
+    ASSERT_TRUE(rig.runner.Start(rig.StartString()));
+    rig.RunUntil([&] { return rig.now >= 1s; });
+    const platform::Tick stopped = platform::TickCount();
+    rig.runner.Stop();
+    EXPECT_LT(platform::TickCount() - stopped, 100u) << "waited out the settle";
+    rig.ExpectEnd(kAborted);
+    EXPECT_THAT(rig.texts, ElementsAre(kStarting, kAborted));
+    EXPECT_THAT(rig.progress, ElementsAre(0, 100));
+    EXPECT_THAT(rig.requests, ElementsAre());
 }
 
 TEST(Download, ABadStartStringStartsNothing) {
